@@ -1,0 +1,173 @@
+#include "fields.h"
+
+#include "hexrows.h"
+#include "valuetext.h"
+
+namespace qx5 {
+
+const char* findName(const NameTable& t, int64_t value) {
+  for (const CodeName& c : t.names)
+    if (c.value == value) return c.name;
+  return nullptr;
+}
+
+uint32_t readWidth(Read r) {
+  switch (r) {
+    case Read::I8: case Read::U8: return 1;
+    case Read::I16: case Read::U16: return 2;
+    case Read::I32: case Read::U32: return 4;
+    case Read::I64: case Read::U64: return 8;
+  }
+  return 4;
+}
+
+int64_t readSigned(const Bytes& s, uint32_t off, Read r) {
+  switch (r) {
+    case Read::I8: return s.i8(off);
+    case Read::U8: return s.u8(off);
+    case Read::I16: return s.i16(off);
+    case Read::U16: return s.u16(off);
+    case Read::I32: return s.i32(off);
+    case Read::U32: return s.u32(off);
+    case Read::I64: return s.i64(off);
+    case Read::U64: return static_cast<int64_t>(s.u64(off));
+  }
+  return 0;
+}
+
+uint64_t readUnsigned(const Bytes& s, uint32_t off, Read r) { return static_cast<uint64_t>(readSigned(s, off, r)); }
+
+namespace {
+
+void writeCode(Out& out, const NameTable* t, int64_t v) {
+  const char* name = t ? findName(*t, v) : nullptr;
+  if (name) {
+    out.printf("%s", name);
+  } else {
+    const FmtArg a = makeArg(static_cast<int32_t>(v));
+    out.vprintf(t ? t->unknown.text : "%d", &a, 1);
+  }
+}
+
+void writeFlagLines(Out& out, const FormatContext& ctx, std::span<const FlagName> flags, uint64_t v) {
+  for (const FlagName& f : flags)
+    if (f.mask != 0 && (v & f.mask) == f.mask) writeFlagName(out, ctx, f.name);
+}
+
+void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
+  const bool wide = readWidth(f.read) == 8;
+  const int64_t sv = readSigned(s, f.off, f.read);
+  const uint64_t uv = static_cast<uint64_t>(sv);
+  char buf[256];
+  switch (f.show) {
+    case Show::Dec:
+      if (wide)
+        out.printf("%I64d\n", sv);
+      else
+        out.printf("%d\n", static_cast<int32_t>(sv));
+      break;
+    case Show::UDec:
+      if (wide)
+        out.printf("%I64u\n", uv);
+      else
+        out.printf("%u\n", static_cast<uint32_t>(uv));
+      break;
+    case Show::Hex:
+      if (wide)
+        out.printf("x%I64X\n", uv);
+      else
+        out.printf("x%X\n", static_cast<uint32_t>(uv));
+      break;
+    case Show::Hex08:
+      if (wide)
+        out.printf("x%016I64X\n", uv);
+      else
+        out.printf("x%08X\n", static_cast<uint32_t>(uv));
+      break;
+    case Show::Ptr:
+      writePtrValue(out, static_cast<uint32_t>(uv));
+      break;
+    case Show::Bool:
+      formatBoolHex(static_cast<int32_t>(sv), buf);
+      out.printf("%s\n", buf);
+      break;
+    case Show::Lsn:
+      formatLsn(s.sub(f.off, 6), buf);
+      out.printf("%s\n", buf);
+      break;
+    case Show::Tid:
+      formatTid(s.sub(f.off, 6), buf);
+      out.printf("%s\n", buf);
+      break;
+    case Show::Lsn8:
+      formatLsn8(s.sub(f.off, 8), buf);
+      out.printf("%s\n", buf);
+      break;
+    case Show::ObjId:
+      formatObjId(s.sub(f.off, 9), buf);
+      out.printf("%s\n", buf);
+      break;
+    case Show::SpinLock:
+      formatSpinLock(s.sub(f.off, f.len ? f.len : 4), buf);
+      out.printf("%s\n", buf);
+      break;
+    case Show::Latch:
+      formatSlatchCas32(s.sub(f.off, f.len ? f.len : 4), buf);
+      out.printf("%s\n", buf);
+      break;
+    case Show::Enum:
+      writeCode(out, f.names, sv);
+      out.put('\n');
+      break;
+    case Show::EnumNum:
+      out.printf("%d (", static_cast<int32_t>(sv));
+      writeCode(out, f.names, sv);
+      out.write(")\n");
+      break;
+    case Show::Flags:
+      if (wide)
+        out.printf("x%016I64X\n", uv);
+      else
+        out.printf("x%08X\n", static_cast<uint32_t>(uv));
+      writeFlagLines(out, ctx, f.flags, uv);
+      break;
+    case Show::FlagLines:
+      writeFlagLines(out, ctx, f.flags, uv);
+      break;
+    case Show::Text:
+      out.printf("%s\n", s.text(f.off, f.len));
+      break;
+    case Show::HexRows:
+      out.put('\n');
+      printHexRows(out, &ctx, s.sub(f.off, f.len), static_cast<int32_t>(f.len));
+      break;
+    case Show::Nested:
+      if (f.nested) f.nested(out, ctx, s.sub(f.off, f.len ? f.len : s.size()));
+      break;
+    case Show::Label:
+      out.put('\n');
+      break;
+    case Show::Custom:
+      if (f.custom) f.custom(out, ctx, s, f);
+      break;
+  }
+}
+
+}  // namespace
+
+void printField(Out& out, FormatContext& ctx, const Bytes& s, const Field& f, FieldStyle style) {
+  if (f.name != nullptr && f.show != Show::FlagLines) writeFieldLabel(out, ctx, f.off, f.name, style);
+  writeValue(out, ctx, s, f);
+}
+
+void printFields(Out& out, FormatContext& ctx, const Bytes& s, std::span<const Field> fields, FieldStyle style) {
+  for (const Field& f : fields) printField(out, ctx, s, f, style);
+}
+
+void printStruct(Out& out, FormatContext& ctx, const Bytes& s, const StructDesc& d) {
+  writeStructHeader(out, ctx, d.name, s, d.size);
+  LevelUp up(ctx);
+  printFields(out, ctx, s, d.fields, d.style);
+}
+
+}  // namespace qx5

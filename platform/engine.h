@@ -1,0 +1,112 @@
+// Stand-ins for the engine library services that qx5fdump calls.
+//
+// The engine libraries are not part of this build. Each service here keeps
+// the signature and result that its callers rely on and behaves
+// deterministically, so the same dump always formats to the same text:
+//  - latch, spin-lock and wait-post texts show the object's words in hex;
+//  - time texts are UTC in a fixed-width form; the tick factor is fixed;
+//  - there is no kernel control block, and no running engine to attach to;
+//  - the engine's own record formatters print one line naming the routine
+//    and its scalar arguments, then the bytes they were handed as hex rows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engn/sqt/bytes.h"
+#include "engn/sqt/out.h"
+
+namespace qx5::engine {
+
+// Install path of the instance: taken from QX5_INSTALL_PATH. Returns 0 and
+// fills buf (NUL-terminated, at most size-1 characters), or a non-zero code
+// when the variable is unset, empty or too long.
+constexpr const char* kInstallPathVariable = "QX5_INSTALL_PATH";
+constexpr int32_t kInstallPathNotSet = -2029059915;  // an engine-style negative code
+int32_t sqloInstallPath(int32_t which, char* buf, size_t size);
+
+// One-time initialisation and the two callbacks main registers.
+using AssertionCallback = void (*)(const char* message);
+using DiagLevelCallback = void (*)(int16_t* level);
+void ossOneTimeOnly();
+void ossSetAssertionCallback(AssertionCallback cb);
+void ossSetDiagLevelCallback(DiagLevelCallback cb);
+void sqlzAssertFailedValist(const char* message);
+AssertionCallback registeredAssertionCallback();
+DiagLevelCallback registeredDiagLevelCallback();
+
+// The engine's kernel control block: none in this process. Tests may point
+// it at bytes of their own.
+extern const Bytes* sqlz_krcbp;
+
+// Latch, spin-lock and wait-post texts of objects as they lie in the dump.
+// The text is NUL-terminated within size.
+void spinLockToString(const Bytes& word, char* buf, size_t size);
+void slatchCas32ToString(const Bytes& word, char* buf, size_t size);
+void waitPostToString(const Bytes& obj, char* buf, size_t size);
+void waitPostThresholdToString(const Bytes& obj, char* buf, size_t size);
+
+// Times. sqlzLongTimeToISO: seconds since 1970 as "YYYY-MM-DD-hh.mm.ss UTC".
+// sqlotims: a stored two-word time (seconds, microseconds) in the same form
+// with ".uuuuuu" after the seconds.
+void sqlzLongTimeToISO(uint32_t seconds, char* buf, size_t size);
+void sqlotims(const Bytes& twoWords, char* buf, size_t size, int32_t flags);
+// Tick conversion: a fixed factor of one tick per nanosecond.
+struct OSSTickConversionFactor {
+  uint64_t ticksPerSecond = 1000000000ull;
+};
+void convertTicksToTime(uint64_t ticks, const OSSTickConversionFactor& f, uint32_t* seconds, uint32_t* nanoseconds);
+
+// Counter reads: plain reads of the dumped words; the dump is never written.
+uint64_t ossWin32Fetch64Internal(const Bytes& word);
+uint32_t ossWin32FetchAndAdd32Internal(const Bytes& word, uint32_t addend);
+uint64_t ossWin32CompareSwapAndReturn64Internal(const Bytes& word, uint64_t expected, uint64_t desired);
+
+// EBCDIC (code page 037) to Latin-1.
+extern const uint8_t sqlv_e2a[256];
+
+// Engine memory blocks: plain zeroed heap blocks.
+int32_t sqlogmblkEx(uint32_t, size_t size, uint32_t flags, void** block, const char* file, int line, uint32_t);
+void sqlofmblkEx(void* block);
+
+// Shared memory of a running engine: there is none to attach to.
+constexpr int32_t kNoSharedMemory = -2029060079;
+int32_t sqlocshr2(const char* name, uint32_t size, uint32_t flags, void** address);
+int32_t sqlodshr(void* address);
+
+// Component and function names by function id: stable texts built from it.
+const char* ecfGetComponentShortName(uint32_t functionId);
+const char* ecfGetFunctionName(uint32_t functionId);
+
+// Engine memory as seen through pointers in the dump. Code that follows a
+// pointer (only when a caller asks for it, never on the dump path) reads
+// through this interface: it maps a 32-bit engine address to bounded bytes,
+// and an address it does not hold gives an empty view.
+class EngineMemory {
+ public:
+  struct Region {
+    uint32_t address;
+    Bytes bytes;
+  };
+  EngineMemory() = default;
+  // Adds a region (tests build their own memory image this way).
+  void map(uint32_t address, const Bytes& bytes);
+  // Up to len bytes at the address, clipped to the region that holds it.
+  Bytes read(uint32_t address, uint32_t len) const;
+  void clear();
+
+ private:
+  static constexpr size_t kMaxRegions = 64;
+  Region regions_[kMaxRegions];
+  size_t count_ = 0;
+};
+// The memory that pointer-following code reads; empty unless a test maps
+// regions into it.
+EngineMemory& engineMemory();
+
+// The engine's own record formatters: one line that names the routine and
+// its scalar arguments, then the handed bytes as fallback hex rows.
+void engineFormatterStandIn(Out& out, const char* routine, std::string_view scalars, const Bytes& data);
+
+}  // namespace qx5::engine

@@ -63,6 +63,16 @@ void callElementArray(const RouteCall& c, int32_t (*each)(Out&, FormatContext&, 
 }
 }  // namespace routes
 
+namespace {
+FormatContextObserver contextObserver = nullptr;
+}  // namespace
+
+FormatContextObserver setFormatContextObserver(FormatContextObserver observer) {
+  FormatContextObserver previous = contextObserver;
+  contextObserver = observer;
+  return previous;
+}
+
 void writeRecordSeparator(Out& out) {
   out.write("\n========================================");
   out.write("========================================\n");
@@ -99,6 +109,7 @@ int32_t dispatchRecord(Out& out, int32_t detail, uint8_t /*noBuildLevelCheck*/, 
   } else {
     writeFallbackRows(out, data);
   }
+  if (contextObserver) contextObserver(ctx);
   writeRecordSeparator(out);
   return 0;
 }

@@ -106,4 +106,9 @@ int32_t dispatchRecord(Out& out, int32_t detail, uint8_t noBuildLevelCheck, uint
 // "\n" and the 80 "=" of the closing separator.
 void writeRecordSeparator(Out& out);
 
+// Test hook: when set, dispatchRecord reports each record's format context
+// to it after the record's target returned. Returns the previous observer.
+using FormatContextObserver = void (*)(const FormatContext&);
+FormatContextObserver setFormatContextObserver(FormatContextObserver observer);
+
 }  // namespace qx5

@@ -1,5 +1,7 @@
 #include "fields.h"
 
+#include <cstring>
+
 #include "hexrows.h"
 #include "valuetext.h"
 
@@ -52,6 +54,31 @@ void writeCode(Out& out, const NameTable* t, int64_t v) {
 void writeFlagLines(Out& out, const FormatContext& ctx, std::span<const FlagName> flags, uint64_t v) {
   for (const FlagName& f : flags)
     if (f.mask != 0 && (v & f.mask) == f.mask) writeFlagName(out, ctx, f.name);
+}
+
+// Calls put(text) for the pieces of each name-block line, in table order.
+template <class Put>
+void eachBlockLine(std::string_view indent, std::span<const FlagName> flags, uint64_t v, Put&& put) {
+  for (const FlagName& f : flags) {
+    if (f.mask == 0 || (v & f.mask) != f.mask) continue;
+    put(indent);
+    put(std::string_view("\t - "));
+    put(std::string_view(f.name));
+    put(std::string_view("\n"));
+  }
+}
+
+// "%02x" of each byte, in stored order, and "\n".
+void writeByteHex(Out& out, const Bytes& b) {
+  static const char kDigits[] = "0123456789abcdef";
+  char* p = out.reserve(2 * static_cast<size_t>(b.size()) + 1);
+  if (p == nullptr) return;  // a closed stream drops its writes
+  for (uint32_t k = 0; k < b.size(); ++k) {
+    *p++ = kDigits[b.data()[k] >> 4];
+    *p++ = kDigits[b.data()[k] & 0xF];
+  }
+  *p++ = '\n';
+  out.commit(p);
 }
 
 void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
@@ -150,10 +177,36 @@ void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
     case Show::Custom:
       if (f.custom) f.custom(out, ctx, s, f);
       break;
+    case Show::NameNum:
+      writeCode(out, f.names, sv);
+      out.printf(" (%d)\n", static_cast<int32_t>(sv));
+      break;
+    case Show::ByteHex:
+      writeByteHex(out, s.sub(f.off, f.len));
+      break;
+    case Show::FlagBlock: {
+      const Indent ind(ctx);
+      eachBlockLine(ind.view(), f.flags, uv, [&out](std::string_view t) { out.write(t); });
+      out.put('\n');
+      break;
+    }
   }
 }
 
 }  // namespace
+
+int writeFlagBlock(char* buf, size_t size, std::string_view indent, std::span<const FlagName> flags, uint64_t value) {
+  size_t len = 0;
+  eachBlockLine(indent, flags, value, [&](std::string_view t) {
+    if (len < size) {
+      size_t room = size - 1 - len;
+      std::memcpy(buf + len, t.data(), t.size() < room ? t.size() : room);
+    }
+    len += t.size();
+  });
+  if (size > 0) buf[len < size ? len : size - 1] = '\0';
+  return static_cast<int>(len);
+}
 
 void printField(Out& out, FormatContext& ctx, const Bytes& s, const Field& f, FieldStyle style) {
   if (f.name != nullptr && f.show != Show::FlagLines) writeFieldLabel(out, ctx, f.off, f.name, style);

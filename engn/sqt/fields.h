@@ -15,8 +15,10 @@
 //   };
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "bytes.h"
@@ -91,9 +93,13 @@ enum class Show : uint8_t {
   Text,       // fixed-width text, up to its first NUL: "%s"
   HexRows,    // no value; layout D rows of len bytes on the next lines
   Nested,     // no value; the nested structure's formatter follows
-  Label,      // no value and no newline handling: the label line alone
+  Label,      // no value: the label line alone, ended by "\n"
   Custom,     // the field's own printer writes the value (and its label
               // too when the field has no name)
+  NameNum,    // "%s (%d)": the name (or marker), then the number
+  ByteHex,    // the len bytes as "%02x" each, in stored order
+  FlagBlock,  // no label: a name block, one "%s\t - %s\n" line per named
+              // set flag, closed by an empty line (see writeFlagBlock)
 };
 
 struct Field;
@@ -128,6 +134,12 @@ void printFields(Out& out, FormatContext& ctx, const Bytes& s, std::span<const F
 // The whole field-per-line pattern: blank line and header at ctx's level,
 // fields one level deeper, level restored.
 void printStruct(Out& out, FormatContext& ctx, const Bytes& s, const StructDesc& d);
+
+// The text of a name block: one line "<indent>\t - <name>\n" per flag of
+// the table whose bits are all set in value, in table order. Written into
+// buf (NUL-terminated, cut to size); returns the length of the whole text.
+// A FlagBlock field writes this text and then "\n".
+int writeFlagBlock(char* buf, size_t size, std::string_view indent, std::span<const FlagName> flags, uint64_t value);
 
 // Reads a field's value as its Read type says, sign-extended for signed
 // reads.
@@ -169,6 +181,13 @@ constexpr Field flags(uint32_t off, const char* name, std::span<const FlagName> 
 }
 constexpr Field flagLines(uint32_t off, std::span<const FlagName> f, Read r = Read::U32) {
   return {off, nullptr, r, Show::FlagLines, 0, nullptr, f};
+}
+constexpr Field nameNum(uint32_t off, const char* name, const NameTable& t, Read r = Read::I32) {
+  return {off, name, r, Show::NameNum, 0, &t};
+}
+constexpr Field byteHex(uint32_t off, const char* name, uint32_t len) { return {off, name, Read::U8, Show::ByteHex, len}; }
+constexpr Field flagBlock(uint32_t off, std::span<const FlagName> f, Read r = Read::U32) {
+  return {off, nullptr, r, Show::FlagBlock, 0, nullptr, f};
 }
 constexpr Field nested(uint32_t off, const char* name, NestedFn fn, uint32_t size) {
   return {off, name, Read::U8, Show::Nested, size, nullptr, {}, fn};

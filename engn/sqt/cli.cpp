@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "apm_reader.h"
 #include "ffdc_reader.h"
@@ -85,17 +86,20 @@ size_t finalComponentStart(const std::string& name) {
   return slash == std::string::npos ? 0 : slash + 1;
 }
 
-bool isRegularFile(std::FILE* f) {
-  struct stat st {};
-  return fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
-}
-
+// Opens a dump for reading; only a regular file counts. The open does not
+// block (a FIFO or device named as the dump is refused, not waited on).
 std::FILE* openDump(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f && !isRegularFile(f)) {
-    std::fclose(f);
-    f = nullptr;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
   }
+  int fl = fcntl(fd, F_GETFL);
+  if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  std::FILE* f = fdopen(fd, "rb");
+  if (!f) ::close(fd);
   return f;
 }
 
@@ -224,6 +228,9 @@ int run(const RunOptions& o) {
     }
   } catch (const RunEnd& end) {
     result = end.code;
+  } catch (const std::bad_alloc&) {
+    con.write("Unable to allocate enough memory.\n");
+    result = 3;
   }
   // Formatted text first, then any message, so that both reach their files.
   out.flush();

@@ -83,9 +83,10 @@ int32_t dispatchRecord(Out& out, int32_t detail, uint8_t /*noBuildLevelCheck*/, 
   FormatContext ctx;
   initFormatContext(&ctx);
   char decoded[kPdTitleSize] = {};
-  // The title as a NUL-terminated text of at most 47 characters.
-  char titleText[48] = {};
-  size_t tn = title.size() < 47 ? title.size() : 47;
+  // The title as a NUL-terminated text: the whole 48-byte field when it
+  // holds no NUL.
+  char titleText[49] = {};
+  size_t tn = title.size() < 48 ? title.size() : 48;
   std::memcpy(titleText, title.data(), tn);
   std::string_view shown(titleText, tn);
 

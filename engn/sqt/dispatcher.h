@@ -22,7 +22,7 @@ struct RouteCall {
   FormatContext& ctx;
   Bytes data;          // the record's data; its size is the data length
   uint32_t address;    // control-block address from the record header
-  const char* title;   // the record's title (NUL-terminated, at most 47 characters)
+  const char* title;   // the record's title (NUL-terminated, at most 48 characters)
   int32_t detail;      // the -d option
   const Route& route;
   uint32_t count;      // data length / element size, for count forms

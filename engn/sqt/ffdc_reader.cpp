@@ -70,7 +70,7 @@ int32_t formatFFDCDumpFile(const char* /*inputPath*/, std::FILE* in, Out& out, i
     console().write("qx5fdump: Unable get file size.\n");
     return 2;
   }
-  console().printf("          Dump file is %d bytes in size.\n", static_cast<int32_t>(end));
+  console().printf("          Dump file is %u bytes in size.\n", static_cast<uint32_t>(end));
   const uint64_t size = static_cast<uint64_t>(end);
   // Views address records with 32-bit offsets, as the dumping engine did.
   std::unique_ptr<uint8_t[]> buffer;

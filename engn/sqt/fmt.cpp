@@ -146,7 +146,9 @@ void emitPointer(Sink& s, Spec sp, uint64_t raw) {
 void emitText(Sink& s, Spec sp, const FmtArg& a) {
   const char* p = a.s ? a.s : "(null)";
   size_t n;
-  if (a.n != SIZE_MAX && a.s) {
+  if (a.n != SIZE_MAX) {
+    // A view: its own length counts (an empty view may have no data at all).
+    p = a.s;
     n = a.n;
     if (sp.prec >= 0 && static_cast<size_t>(sp.prec) < n) n = static_cast<size_t>(sp.prec);
   } else if (sp.prec >= 0) {

@@ -202,6 +202,7 @@ struct Sink {
   size_t total;  // characters produced so far (including any that were cut)
 
   void put(const char* p, size_t n) {
+    if (n == 0) return;  // also keeps null windows and empty views out of memcpy
     total += n;
     if (n <= static_cast<size_t>(end - cur)) {
       std::memcpy(cur, p, n);

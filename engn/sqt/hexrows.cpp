@@ -1,6 +1,5 @@
 #include "hexrows.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace qx5 {
@@ -79,7 +78,7 @@ void writeOffsetRows(Out& out, const Bytes& data) {
     cell[1] = kUpperHex[b & 15];
     cell[2] = ' ';
     out.write(cell, 3);
-    text[(k - 1) % 16] = std::isprint(b) ? static_cast<char>(b) : '.';
+    text[(k - 1) % 16] = printable(b) ? static_cast<char>(b) : '.';
     if (k % 16 == 0) {
       out.printf(" >%.*s<\n", 16, std::string_view(text, 16));
       out.printf("%04X:  ", k);
@@ -105,7 +104,10 @@ int hexDumpLine(Out& out, const Bytes& data, int32_t len, int32_t pos, int32_t p
     k = snfmt(hexPart, "  %-3.3X       *", pos);
   else
     k = snfmt(hexPart, "  %-3.3X  %-3.3X  *", pos, pos2);
-  if (k > 20) k = 20;
+  // The widest prefix (two eight-digit offsets) is 23 characters; 16 bytes
+  // add 40 more, well inside the buffer.
+  if (k < 0) k = 0;
+  if (k > 23) k = 23;
   int32_t start = pos < 0 ? 0 : pos;
   int32_t end = start > len - 16 ? len : start + 16;
   char textPart[20];

@@ -47,7 +47,6 @@ void Out::spill(Sink& s, const char* p, size_t n) {
     self->mem_.append(p, n);
     return;
   }
-  if (!self->buf_) return;  // closed
   while (n > 0) {
     size_t room = static_cast<size_t>(s.end - s.cur);
     if (room == 0) {
@@ -72,7 +71,16 @@ char* Out::reserve(size_t n) {
     sink_.end = sink_.cur + n;
     return sink_.cur;
   }
-  if (static_cast<size_t>(sink_.end - sink_.cur) < n) drain();
+  if (static_cast<size_t>(sink_.end - sink_.cur) < n) {
+    drain();
+    if (cap_ < n) {
+      // A reservation larger than the buffer: grow it (it is empty now).
+      buf_.reset(new char[n]);
+      cap_ = n;
+      sink_.cur = buf_.get();
+      sink_.end = buf_.get() + cap_;
+    }
+  }
   return sink_.cur;
 }
 
@@ -91,12 +99,9 @@ void Out::flush() {
 void Out::close() {
   flush();
   if (owned_ && fd_ >= 0) ::close(fd_);
+  // With no descriptor the buffer is still there to write into (reserve()
+  // keeps working), but every drain discards what it holds.
   fd_ = -1;
-  if (!memory_) {
-    // Later writes land in a zero-sized window and are dropped.
-    buf_.reset();
-    sink_.cur = sink_.end = nullptr;
-  }
 }
 
 const std::string& Out::text() {

@@ -49,7 +49,8 @@ class Out {
   }
 
   void flush();
-  // Flushes and closes an owned descriptor. Later writes are dropped.
+  // Flushes and closes an owned descriptor. Later writes (reserve/commit
+  // included) are accepted and dropped.
   void close();
   bool failed() const { return failed_; }
   uint64_t bytesWritten() const { return sink_.total; }

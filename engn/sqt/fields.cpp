@@ -168,6 +168,12 @@ void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
       out.put('\n');
       printHexRows(out, &ctx, s.sub(f.off, f.len), static_cast<int32_t>(f.len));
       break;
+    case Show::HexRowsDeeper: {
+      out.put('\n');
+      LevelUp deeper(ctx);
+      printHexRows(out, &ctx, s.sub(f.off, f.len), static_cast<int32_t>(f.len));
+      break;
+    }
     case Show::Nested:
       if (f.nested) f.nested(out, ctx, s.sub(f.off, f.len ? f.len : s.size()));
       break;

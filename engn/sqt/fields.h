@@ -100,6 +100,8 @@ enum class Show : uint8_t {
   ByteHex,    // the len bytes as "%02x" each, in stored order
   FlagBlock,  // no label: a name block, one "%s\t - %s\n" line per named
               // set flag, closed by an empty line (see writeFlagBlock)
+  HexRowsDeeper,  // no value; layout D rows of len bytes on the next lines,
+                  // one level deeper than the field line
 };
 
 struct Field;
@@ -169,6 +171,9 @@ constexpr Field spinLock(uint32_t off, const char* name) { return {off, name, Re
 constexpr Field latch(uint32_t off, const char* name, uint32_t len = 8) { return {off, name, Read::U32, Show::Latch, len}; }
 constexpr Field text(uint32_t off, const char* name, uint32_t width) { return {off, name, Read::U8, Show::Text, width}; }
 constexpr Field hexRows(uint32_t off, const char* name, uint32_t len) { return {off, name, Read::U8, Show::HexRows, len}; }
+constexpr Field hexRowsDeeper(uint32_t off, const char* name, uint32_t len) {
+  return {off, name, Read::U8, Show::HexRowsDeeper, len};
+}
 constexpr Field label(uint32_t off, const char* name) { return {off, name, Read::U8, Show::Label}; }
 constexpr Field enumName(uint32_t off, const char* name, const NameTable& t, Read r = Read::I32) {
   return {off, name, r, Show::Enum, 0, &t};

@@ -125,6 +125,12 @@ int32_t sqlocshr2(const char*, uint32_t, uint32_t, void** address) {
 
 int32_t sqlodshr(void*) { return 0; }
 
+int32_t sqlnlsCollIDMapIDToName(char* name, uint32_t size, const Bytes& collId, int32_t) {
+  if (name == nullptr || size == 0) return 0;
+  wordsText("collid", collId.sub(0, 8), 2, name, size);
+  return static_cast<int32_t>(strnlen(name, size));
+}
+
 namespace {
 char g_compName[32];
 char g_funcName[48];

@@ -75,6 +75,11 @@ constexpr int32_t kNoSharedMemory = -2029060079;
 int32_t sqlocshr2(const char* name, uint32_t size, uint32_t flags, void** address);
 int32_t sqlodshr(void* address);
 
+// Collation name of an 8-byte collation id: a stable text built from the
+// id's two words, "collid(XXXXXXXX XXXXXXXX)". Writes at most size-1
+// characters and a NUL; returns the length written.
+int32_t sqlnlsCollIDMapIDToName(char* name, uint32_t size, const Bytes& collId, int32_t flags);
+
 // Component and function names by function id: stable texts built from it.
 const char* ecfGetComponentShortName(uint32_t functionId);
 const char* ecfGetFunctionName(uint32_t functionId);

@@ -47,7 +47,7 @@ int32_t formatFFDCImage(const Bytes& image, Out& out, int32_t detail, bool noBui
     const Bytes data = image.sub(at + kRecordHeaderSize, h.dataLength());
     const int s = sectionTitleIndex(h.title());
     if (s >= 0) {
-      collectSectionRecord(section, out, s, data);
+      collectSectionRecord(section, out, s, h.title(), data);
     } else {
       dispatchRecord(out, detail, noBuildLevelCheck, h.address(), data, h.title(), h.dumpDate());
       result = 0;

@@ -1,0 +1,16 @@
+// A bool is not an integer argument.
+// Compiles as it stands; with QX5_BAD defined it must be rejected by the
+// format check.
+#include <cstdint>
+#include <string>
+
+#include "engn/sqt/fmt.h"
+#include "engn/sqt/out.h"
+
+void probe(qx5::Out& out) {
+#ifdef QX5_BAD
+  out.printf("%d", true);
+#else
+  out.printf("%d", 1);
+#endif
+}

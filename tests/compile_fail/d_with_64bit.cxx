@@ -1,0 +1,16 @@
+// "%d" takes at most 32 bits; a 64-bit value needs "%I64d".
+// Compiles as it stands; with QX5_BAD defined it must be rejected by the
+// format check.
+#include <cstdint>
+#include <string>
+
+#include "engn/sqt/fmt.h"
+#include "engn/sqt/out.h"
+
+void probe(qx5::Out& out) {
+#ifdef QX5_BAD
+  out.printf("%d", int64_t{1});
+#else
+  out.printf("%d", int32_t{1});
+#endif
+}

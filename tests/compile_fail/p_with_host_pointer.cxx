@@ -1,0 +1,16 @@
+// "%p" takes a 32-bit stored pointer, never a host pointer.
+// Compiles as it stands; with QX5_BAD defined it must be rejected by the
+// format check.
+#include <cstdint>
+#include <string>
+
+#include "engn/sqt/fmt.h"
+#include "engn/sqt/out.h"
+
+void probe(qx5::Out& out) {
+#ifdef QX5_BAD
+  int x = 0; out.printf("%p", static_cast<const void*>(&x));
+#else
+  out.printf("%p", uint32_t{0x10});
+#endif
+}

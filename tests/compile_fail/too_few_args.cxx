@@ -1,0 +1,16 @@
+// Fewer arguments than conversions.
+// Compiles as it stands; with QX5_BAD defined it must be rejected by the
+// format check.
+#include <cstdint>
+#include <string>
+
+#include "engn/sqt/fmt.h"
+#include "engn/sqt/out.h"
+
+void probe(qx5::Out& out) {
+#ifdef QX5_BAD
+  out.printf("%d %d", 1);
+#else
+  out.printf("%d %d", 1, 2);
+#endif
+}

@@ -18,6 +18,9 @@ constexpr uint32_t kSize_SQLD_DPART_CB = 24;
 constexpr uint32_t kSize_SQLD_DPART_ARRAY = 16;        // one entry
 constexpr uint32_t kSize_SQLD_GLOBALINDEX_ARRAY = 8;   // one entry
 
+// Most map entries read through a followed pointer of the partition block.
+constexpr uint32_t kMaxPartitionMapEntries = 32768;
+
 int32_t fmt_SQLD_TCB_DICT_INFO(Out& out, FormatContext& ctx, Bytes data);
 int32_t fmt_SQLD_DICTIONARY_INFO(Out& out, FormatContext& ctx, Bytes data);
 // The dictionary flag name block: one line "<indent>\t - <name>\n" per named

@@ -22,6 +22,11 @@ constexpr uint32_t kSize_SQLD_DEBUG_CB = 244;
 constexpr uint32_t kSize_SQLD_DEBUG_FIXPG = 32;
 constexpr uint32_t kSize_SQLD_COLINFO = 12;  // one element
 
+// Most elements a column information array shows.
+constexpr uint32_t kMaxColInfoElements = 3000;
+// Most bytes of the CSL append cache shown when pointers are followed.
+constexpr uint32_t kMaxAppendCacheDump = 1u << 20;
+
 int32_t fmt_SQLD_TCB_CSL(Out& out, FormatContext& ctx, Bytes data);
 int32_t fmt_SQLD_TCB_LONG(Out& out, FormatContext& ctx, Bytes data);
 int32_t fmt_SQLD_DEBUG_CB(Out& out, FormatContext& ctx, Bytes data);

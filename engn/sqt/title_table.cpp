@@ -462,11 +462,11 @@ constexpr Route kTitleTable[] = {
     // row 130
     ROUTE_CTX("SQLB_BPD", fmt_SQLB_BPD, 0),
     // row 131
-    ROUTE_CTX("SQLB_FIX_CB", fmt_SQLB_FIX_CB, 0),
+    ROUTE_CTX("SQLB_FIX_CB", fmt_SQLB_FIX_CB, kSize_SQLB_FIX_CB),
     // row 132
-    ROUTE_CTX("SQLB_OBJECT_DESC", fmt_SQLB_OBJECT_DESC, 0),
+    ROUTE_CTX("SQLB_OBJECT_DESC", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
     // row 133
-    ROUTE_CTX("SQLB_OBJECT_DESC_HEAD", fmt_SQLB_OBJECT_DESC_HEAD, 0),
+    ROUTE_CTX("SQLB_OBJECT_DESC_HEAD", fmt_SQLB_OBJECT_DESC_HEAD, kSize_SQLB_OBJECT_DESC_HEAD),
     // row 134
     ROUTE_CTX("SQLB_pfRequest", fmt_SQLB_pfRequest, 0),
     // row 135
@@ -492,14 +492,14 @@ constexpr Route kTitleTable[] = {
     // row 145
     ROUTE_CTX("SQLD_IXCB", fmt_SQLD_IXCB, 0),
     // row 146
-    ROUTE_CTX("SQLD_FIELD", fmt_SQLD_FIELD, 0),
+    ROUTE_CTX("SQLD_FIELD", fmt_SQLD_FIELD, kSize_SQLD_FIELD),
     // row 147
     ROUTE_CTX("SQLD_KDEF", fmt_SQLD_KDEF, 0),
     // row 148
     ROUTE_CTX("SQLD_IDEF", fmt_SQLD_IDEF, 0),
     // row 149
-    ROUTE_CTX("SQLD_KEY", fmt_SQLD_KEY, 0),
-    ROUTE_CTX(prefix("SQLD_KEY "), fmt_SQLD_KEY, 0),
+    ROUTE_CTX("SQLD_KEY", fmt_SQLD_KEY, kSize_SQLD_KEY),
+    ROUTE_CTX(prefix("SQLD_KEY "), fmt_SQLD_KEY, kSize_SQLD_KEY),
     // row 150
     ROUTE_CTX_LEN(prefix("SQLD_KEY_Key-part "), hexDumpKeyPart, 0),
     // row 151
@@ -555,7 +555,7 @@ constexpr Route kTitleTable[] = {
     // row 176
     ROUTE_CTX("SQLP_LRH", fmt_SQLP_LRH, 0),
     // row 177
-    ROUTE_CTX("SQLZ_VALUE", fmt_sqlz_value, 0),
+    ROUTE_CTX("SQLZ_VALUE", fmt_sqlz_value, kSize_sqlz_value),
     // row 178
     ROUTE_CTX("SQLB_LATCH_DEBUG", fmt_SQLB_LATCH_DEBUG, 0),
     // row 179
@@ -781,7 +781,7 @@ constexpr Route kTitleTable[] = {
     // row 289
     ROUTE_ENGINE_K("PSM_PVMMEMORY", psm_pd_print_pvmMemory, 0, 1),
     // row 290
-    ROUTE_CTX(prefix("PVM PARAM ZVAL"), fmt_sqlz_value, 0),
+    ROUTE_CTX(prefix("PVM PARAM ZVAL"), fmt_sqlz_value, kSize_sqlz_value),
     // row 291
     ROUTE_DATA("STMM_PC_CB", fmt_STMM_PC_CB, 0),
     // row 292

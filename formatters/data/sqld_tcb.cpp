@@ -79,13 +79,17 @@ constexpr FlagName kDebugFlags[] = {
 // ---------------------------------------------------------------------------
 // Followed pointers (only when ctx.followPointers is set)
 
-// The engine bytes of a structure a pointer reaches, or a notice and false
-// when the engine memory does not hold all of them.
-bool readEngine(Out& out, FormatContext& ctx, uint32_t address, uint32_t size, const char* what, Bytes& got) {
+// The engine bytes of a structure a pointer reaches; false when the engine
+// memory does not hold all of them.
+bool readEngine(uint32_t address, uint32_t size, Bytes& got) {
   got = engine::engineMemory().read(address, size);
-  if (got.size() >= size) return true;
+  return got.size() >= size;
+}
+
+// The pointer could not be followed: its value line, then the notice.
+void notFollowed(Out& out, FormatContext& ctx, uint32_t address, const char* what) {
+  writePtrValue(out, address);
   writeOutsideRecord(out, &ctx, what);
-  return false;
 }
 
 // A NUL-terminated engine text (empty for a null pointer or unmapped memory).
@@ -99,8 +103,12 @@ template <NestedFn F, uint32_t Size>
 void pointerTo(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   const uint32_t p = s.ptr(f.off);
   writePtrValue(out, p);
+  if (!ctx.followPointers || p == 0) return;
   Bytes target;
-  if (ctx.followPointers && p != 0 && readEngine(out, ctx, p, Size, f.name, target)) F(out, ctx, target);
+  if (readEngine(p, Size, target))
+    F(out, ctx, target);
+  else
+    writeOutsideRecord(out, &ctx, f.name);
 }
 
 // A pointer to a column array of tcbNumcols elements (at most 3000).
@@ -125,8 +133,10 @@ void currentName(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   Bytes name;
   if (!ctx.followPointers || p == 0)
     writePtrValue(out, p);
-  else if (readEngine(out, ctx, p, kSize_SQLD_TCB_NAME, f.name, name))
+  else if (readEngine(p, kSize_SQLD_TCB_NAME, name))
     fmt_SQLD_TCB_NAME(out, ctx, name);
+  else
+    notFollowed(out, ctx, p, f.name);
 }
 
 // The row-version map after currentRowVersion: no header, its lines at the
@@ -140,9 +150,12 @@ constexpr Field kRowVersionMap[] = {
 };
 void rowVersionMap(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   const uint32_t p = s.ptr(f.off);
+  if (!ctx.followPointers || p == 0) return;
   Bytes map;
-  if (ctx.followPointers && p != 0 && readEngine(out, ctx, p, kSize_SQLD_ROW_VERSION_MAP, "rowVersionMap", map))
+  if (readEngine(p, kSize_SQLD_ROW_VERSION_MAP, map))
     printFields(out, ctx, map, kRowVersionMap);
+  else
+    writeOutsideRecord(out, &ctx, "row-version map");
 }
 
 // perm.pShadowInxInfo: a line only when pointers are followed; the shadow
@@ -155,8 +168,10 @@ void shadowInxInfo(Out& out, FormatContext& ctx, const Bytes& s, const Field& f)
   Bytes info;
   if (p == 0)
     writePtrValue(out, p);
-  else if (readEngine(out, ctx, p, kSize_SQLD_SHADOW_INX_INFO, kLabel, info))
+  else if (readEngine(p, kSize_SQLD_SHADOW_INX_INFO, info))
     fmt_SQLD_SHADOW_INX_INFO(out, ctx, info);
+  else
+    notFollowed(out, ctx, p, kLabel);
 }
 
 // The previous-name chain of SQLD_TCB_NAME blocks nests one block inside
@@ -179,8 +194,10 @@ void previousName(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) 
     const Indent ind(ctx);
     out.printf("%s*** %s: chain longer than %u blocks; the rest is not followed ***\n", ind.c_str(), f.name,
                kMaxTcbNameChain);
-  } else if (readEngine(out, ctx, p, kSize_SQLD_TCB_NAME, f.name, name)) {
+  } else if (readEngine(p, kSize_SQLD_TCB_NAME, name)) {
     fmt_SQLD_TCB_NAME(out, ctx, name);
+  } else {
+    notFollowed(out, ctx, p, f.name);
   }
 }
 

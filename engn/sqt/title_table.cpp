@@ -183,12 +183,12 @@ constexpr Route kTitleTable[] = {
     // row 31
     ROUTE_CTX("SQLD_DBCB", fmt_SQLD_DBCB, 0),
     // row 32
-    ROUTE_CTX("SQLETCB", fmt_SQLD_TCB, 0),
-    ROUTE_CTX("TCB", fmt_SQLD_TCB, 0),
-    ROUTE_CTX("SQLD_TCB", fmt_SQLD_TCB, 0),
-    ROUTE_CTX(prefix("SQLD_TCB("), fmt_SQLD_TCB, 0),
-    ROUTE_CTX("sqletcb", fmt_SQLD_TCB, 0),
-    ROUTE_CTX("tcb", fmt_SQLD_TCB, 0),
+    ROUTE_CTX("SQLETCB", fmt_SQLD_TCB, kSize_SQLD_TCB),
+    ROUTE_CTX("TCB", fmt_SQLD_TCB, kSize_SQLD_TCB),
+    ROUTE_CTX("SQLD_TCB", fmt_SQLD_TCB, kSize_SQLD_TCB),
+    ROUTE_CTX(prefix("SQLD_TCB("), fmt_SQLD_TCB, kSize_SQLD_TCB),
+    ROUTE_CTX("sqletcb", fmt_SQLD_TCB, kSize_SQLD_TCB),
+    ROUTE_CTX("tcb", fmt_SQLD_TCB, kSize_SQLD_TCB),
     // row 33
     ROUTE_CTX("SQLD_TCB_DICT_INFO", fmt_SQLD_TCB_DICT_INFO, 0),
     // row 34

@@ -141,18 +141,38 @@ inline std::string runFfdcInput(const uint8_t* p, size_t n, int32_t detail = 0, 
   return {};
 }
 
-// A whole APM raw dump, read through a memory stream.
-inline std::string runApmInput(const uint8_t* p, size_t n) {
+// A whole APM raw dump, walked once from memory and once through a stream;
+// both walks must print the same text and the same messages and agree on
+// the result. A read report ends the run (RunEnd), a proper outcome.
+struct ApmRun {
+  std::string text;
+  std::string messages;
+  int code = 0;
+};
+inline ApmRun apmWalk(const uint8_t* p, size_t n, bool throughStream) {
+  ApmRun r;
   QuietConsole quiet;
   OwnCopy file(p, n);
-  std::FILE* f = ::fmemopen(file.data(), n, "rb");
-  if (!f) return {};
   Out out;
+  std::FILE* f = throughStream ? ::fmemopen(file.data(), n, "rb") : nullptr;
+  if (throughStream && !f) return r;
   try {
-    qx5::formatAPMDumpFile("fuzz.apm", f, out, 0, false);
-  } catch (const qx5::RunEnd&) {
+    r.code = f ? qx5::formatAPMDumpFile("fuzz.apm", f, out, 0, false) : qx5::formatAPMImage(file.view(), out);
+  } catch (const qx5::RunEnd& end) {
+    r.code = 1000 + end.code;
   }
-  std::fclose(f);
+  if (f) std::fclose(f);
+  r.text = out.text();
+  r.messages = quiet.messages().text();
+  return r;
+}
+inline std::string runApmInput(const uint8_t* p, size_t n) {
+  const ApmRun image = apmWalk(p, n, false);
+  const ApmRun stream = apmWalk(p, n, true);
+  if (image.code != stream.code) return "the image and the stream walk end differently";
+  if (image.text != stream.text) return "the image and the stream walk print different text";
+  if (image.messages != stream.messages)
+    return "the image and the stream walk print different messages";
   return {};
 }
 

@@ -32,7 +32,13 @@ void printLabelLine(Out& out, const Bytes& data, const LabelLine& l) {
       out.printf("%I64u", uv);
       break;
     case LineForm::Hex:
-      out.printf("%X", static_cast<uint32_t>(uv));
+      if (readWidth(l.read) == 8)
+        out.printf("%I64X", uv);
+      else
+        out.printf("%X", static_cast<uint32_t>(uv));
+      break;
+    case LineForm::HexLower:
+      out.printf("%x", static_cast<uint32_t>(uv));
       break;
     case LineForm::Hex0x08:
       out.printf("0x%08x", static_cast<uint32_t>(uv));

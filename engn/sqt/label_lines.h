@@ -7,8 +7,8 @@
 // otherwise). A record is described as a table of such lines in print order:
 //
 //   constexpr LabelLine kPeob[] = {
-//       ptr0x(4, "view_table_sem     : "),
-//       dec(20, "ssectno            : ", Read::U16),
+//       lines::ptr0x(4, "view_table_sem     : "),
+//       lines::dec(20, "ssectno            : ", Read::U16),
 //   };
 //   printLabelLines(out, data, kPeob);
 //
@@ -31,7 +31,8 @@ enum class LineForm : uint8_t {
   Dec,       // "%d" of the value read (sign-extended for signed reads)
   UDec,      // "%u"
   UDec64,    // "%I64u"
-  Hex,       // "%X"
+  Hex,       // "%X" (64-bit reads: "%I64X")
+  HexLower,  // "%x"
   Hex0x08,   // "0x%08x"
   Hex0x016,  // "0x%016I64x"
   Hex02,     // "%02x"
@@ -61,7 +62,9 @@ void printLabelLines(Out& out, const Bytes& data, std::span<const LabelLine> lin
 // Prints one line.
 void printLabelLine(Out& out, const Bytes& data, const LabelLine& line);
 
-// Builders, so that a table reads like the record's own list of lines.
+// Builders, so that a table reads like the record's own list of lines
+// (`using namespace qx5::lines;` where a table is written).
+namespace lines {
 constexpr LabelLine heading(const char* label) { return {0, label, LineForm::Heading, Read::U8}; }
 constexpr LabelLine dec(uint32_t off, const char* label, Read r = Read::I32) { return {off, label, LineForm::Dec, r}; }
 constexpr LabelLine udec(uint32_t off, const char* label, Read r = Read::U32) {
@@ -70,6 +73,9 @@ constexpr LabelLine udec(uint32_t off, const char* label, Read r = Read::U32) {
 constexpr LabelLine udec64(uint32_t off, const char* label) { return {off, label, LineForm::UDec64, Read::U64}; }
 constexpr LabelLine hexUpper(uint32_t off, const char* label, Read r = Read::U32) {
   return {off, label, LineForm::Hex, r};
+}
+constexpr LabelLine hexLower(uint32_t off, const char* label, Read r = Read::U32) {
+  return {off, label, LineForm::HexLower, r};
 }
 constexpr LabelLine hex0x08(uint32_t off, const char* label, Read r = Read::U32) {
   return {off, label, LineForm::Hex0x08, r};
@@ -90,7 +96,7 @@ constexpr LabelLine bitClear(uint32_t off, const char* label, uint64_t mask, Rea
 constexpr LabelLine nonZero(uint32_t off, const char* label, Read r) {
   return {off, label, LineForm::Bit, r, ~uint64_t{0}};
 }
-constexpr LabelLine name(uint32_t off, const char* label, const NameTable& t, Read r = Read::I32) {
+constexpr LabelLine named(uint32_t off, const char* label, const NameTable& t, Read r = Read::I32) {
   return {off, label, LineForm::Name, r, 0, &t};
 }
 constexpr LabelLine nameDec(uint32_t off, const char* label, const NameTable& t, Read r) {
@@ -106,6 +112,7 @@ constexpr LabelLine withTail(LabelLine l, const char* tail) {
   l.tail = tail;
   return l;
 }
+}  // namespace lines
 
 // "TRUE" or "FALSE".
 inline const char* trueFalse(bool v) { return v ? "TRUE" : "FALSE"; }

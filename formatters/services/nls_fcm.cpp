@@ -9,6 +9,8 @@ namespace qx5 {
 
 namespace {
 
+using namespace lines;
+
 // The character arrays of an NlsInfo, printed at their full width as raw
 // bytes (NUL bytes included).
 struct NlsText {

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SqlbFixCbState,
 
 TEST(SqlbFixCb, RoutedShortRecordGetsTheNotice) {
   const qx5::Route* r = qx5::findRoute("SQLB_FIX_CB");
-  if (r == nullptr || r->needSize == 0) GTEST_SKIP() << "SQLB_FIX_CB is not routed yet";
+  ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->needSize, qx5::kSize_SQLB_FIX_CB);
   qx5test::Data d(100, 0x11);
   Out out;
@@ -170,7 +170,7 @@ TEST(SqlbObjectDesc, RoutedTitlesNeedTheirSizes) {
   } rows[] = {{"SQLB_OBJECT_DESC", 68}, {"SQLB_OBJECT_DESC_HEAD", 48}};
   for (const auto& row : rows) {
     const qx5::Route* r = qx5::findRoute(row.title);
-    if (r == nullptr || r->needSize == 0) continue;  // not swapped in yet
+    ASSERT_NE(r, nullptr) << row.title;
     EXPECT_EQ(r->needSize, row.need) << row.title;
     qx5test::Data d(row.need - 1);
     Out out;

@@ -336,7 +336,6 @@ TEST(SqldValueRoutes, ShortRecordsGetTheNotice) {
   for (const auto& c : cases) {
     const qx5::Route* r = qx5::findRoute(c.title);
     ASSERT_NE(r, nullptr) << c.title;
-    if (r->needSize == 0) continue;  // not swapped in yet
     EXPECT_EQ(r->needSize, c.need) << c.title;
     qx5test::Data d(c.need - 1);
     Out out;

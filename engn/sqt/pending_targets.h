@@ -5,8 +5,6 @@
 // title_table.cpp.
 //
 // The signatures are fixed by the argument form of the target's row.
-// fmt_SQYA_ADT_Record's constant is the variant of its title: 0 Fixed
-// Header, 1 Full Header, 2 Lobified, 3 Total Length Info, 4 Unknown Format.
 #pragma once
 
 #include <cstdint>

@@ -387,41 +387,41 @@ constexpr Route kTitleTable[] = {
     // row 94
     ROUTE_DATA_LEN("PACKAGE", fmt_NameText, 0),
     // row 95
-    ROUTE_DATA("SQLCA", printSqlcaLabelled, 0),
+    ROUTE_DATA("SQLCA", printSqlcaLabelled, 136),
     // row 96
-    ROUTE_DATA("Saved RDS SQLCA", printSqlcaLabelled, 0),
+    ROUTE_DATA("Saved RDS SQLCA", printSqlcaLabelled, 136),
     // row 97
     ROUTE_DATA("SECTION NUMBER", fmt_SectionNumber, 2),
     // row 98
     ROUTE_DATA("REQUEST TYPE", fmt_RequestType, 4),
     // row 99
-    ROUTE_DATA_LEN("TQCONN", fmt_TQCONN, 0),
+    ROUTE_DATA_LEN("TQCONN", fmt_TQCONN, 60),
     // row 100
-    ROUTE_DATA_LEN("TQS_CB", fmt_TQS_CB, 0),
+    ROUTE_DATA_LEN("TQS_CB", fmt_TQS_CB, 232),
     // row 101
     ROUTE_DATA_LEN("TQS_MEM", fmt_TQS_MEM, 0),
     // row 102
-    ROUTE_DATA_LEN("DBMON_TQ_CB", fmt_DBMON_TQ_CB, 0),
+    ROUTE_DATA_LEN("DBMON_TQ_CB", fmt_DBMON_TQ_CB, 44),
     // row 103
-    ROUTE_DATA_LEN("BQS_CB", fmt_BQS_CB, 0),
+    ROUTE_DATA_LEN("BQS_CB", fmt_BQS_CB, 84),
     // row 104
-    ROUTE_DATA_LEN("BQS_SPILL_CB", fmt_BQS_SPILL_CB, 0),
+    ROUTE_DATA_LEN("BQS_SPILL_CB", fmt_BQS_SPILL_CB, 24),
     // row 105
-    ROUTE_DATA_LEN("Common BQS_SPILL_TABLE", fmt_BQS_SPILL_TABLE, 0),
-    ROUTE_DATA_LEN("Cursor BQS_SPILL_TABLE", fmt_BQS_SPILL_TABLE, 0),
+    ROUTE_DATA_LEN("Common BQS_SPILL_TABLE", fmt_BQS_SPILL_TABLE, 64),
+    ROUTE_DATA_LEN("Cursor BQS_SPILL_TABLE", fmt_BQS_SPILL_TABLE, 64),
     // row 106
-    ROUTE_DATA_LEN("Common BQS_SPILL_STATS", fmt_BQS_SPILL_STATS, 0),
-    ROUTE_DATA_LEN("Cursor BQS_SPILL_STATS", fmt_BQS_SPILL_STATS, 0),
+    ROUTE_DATA_LEN("Common BQS_SPILL_STATS", fmt_BQS_SPILL_STATS, 12),
+    ROUTE_DATA_LEN("Cursor BQS_SPILL_STATS", fmt_BQS_SPILL_STATS, 12),
     // row 107
-    ROUTE_DATA_LEN("PEOB", fmt_PEOB, 0),
+    ROUTE_DATA_LEN("PEOB", fmt_PEOB, 24),
     // row 108
-    ROUTE_DATA_LEN("TQOB", fmt_TQOB, 0),
+    ROUTE_DATA_LEN("TQOB", fmt_TQOB, 45),
     // row 109
     ROUTE_DATA("sqkfChannel", fmtFcm_sqkfChannel, 0),
     // row 110
-    ROUTE_DATA_LEN("SMP_TQ_INFO", fmt_SMP_TQ_INFO, 0),
+    ROUTE_DATA_LEN("SMP_TQ_INFO", fmt_SMP_TQ_INFO, 20),
     // row 111
-    ROUTE_DATA_LEN("TAOB", fmt_TAOB, 0),
+    ROUTE_DATA_LEN("TAOB", fmt_TAOB, 250),
     // row 112
     ROUTE_DATA_LEN("SQYA MB ANCHOR", fmt_SQYA_MB_ANCHOR, 8),
     // row 113
@@ -431,15 +431,15 @@ constexpr Route kTitleTable[] = {
     // row 115
     ROUTE_DATA_LEN("SQYA MB Dir Array Element", fmt_SQYA_MB_DIR_ELEMENT, 12),
     // row 116
-    ROUTE_DATA_CONST("SQYA ADT Fixed Header", fmt_SQYA_ADT_Record, 0, 0),
+    ROUTE_DATA_CONST("SQYA ADT Fixed Header", fmt_SQYA_ADT_Record, 32, 0),
     // row 117
-    ROUTE_DATA_CONST("SQYA ADT Full Header", fmt_SQYA_ADT_Record, 0, 1),
+    ROUTE_DATA_CONST("SQYA ADT Full Header", fmt_SQYA_ADT_Record, 32, 1),
     // row 118
-    ROUTE_DATA_CONST("SQYA ADT Lobified", fmt_SQYA_ADT_Record, 0, 2),
+    ROUTE_DATA_CONST("SQYA ADT Lobified", fmt_SQYA_ADT_Record, 32, 2),
     // row 119
-    ROUTE_DATA_CONST("SQYA ADT Total Length Info", fmt_SQYA_ADT_Record, 0, 3),
+    ROUTE_DATA_CONST("SQYA ADT Total Length Info", fmt_SQYA_ADT_Record, 32, 3),
     // row 120
-    ROUTE_DATA_CONST("SQYA ADT Unknown Format", fmt_SQYA_ADT_Record, 0, 4),
+    ROUTE_DATA_CONST("SQYA ADT Unknown Format", fmt_SQYA_ADT_Record, 32, 4),
     // row 121
     ROUTE_DATA_LEN("SQYT TRF Group Structure", fmt_SQYT_TRF_GROUP, 28),
     // row 122
@@ -563,13 +563,13 @@ constexpr Route kTitleTable[] = {
     // row 180
     ROUTE_CTX_ARRAY("SqlbFileTblRec", fmt_SqlbFileTblRec, 156),
     // row 181
-    ROUTE_DATA("FCM_BQS_UID", fmt_FCM_BQS_UID, 0),
+    ROUTE_DATA("FCM_BQS_UID", fmt_FCM_BQS_UID, 42),
     // row 182
-    ROUTE_DATA("FCM_BDS_UID", fmt_FCM_BDS_UID, 0),
+    ROUTE_DATA("FCM_BDS_UID", fmt_FCM_BDS_UID, 36),
     // row 183
     ROUTE_DATA("FCM_BUF_HDR", fmtFcm_FCM_BUF_HDR, 0),
     // row 184
-    ROUTE_DATA(prefix("NLSWA:"), fmt_NLSWA, 0),
+    ROUTE_DATA(prefix("NLSWA:"), fmt_NLSWA, 277),
     // row 185
     ROUTE_CTX("SQLD_RCT_CB", fmt_SQLD_RCT_CB, 0),
     // row 186
@@ -577,17 +577,17 @@ constexpr Route kTitleTable[] = {
     // row 187
     ROUTE_CTX("SQLD_EXTMAP_CB", fmt_SQLD_EXTMAP_CB, 0),
     // row 188
-    ROUTE_DATA("Diagnostic Structure", fmt_DiagnosticStructure, 0),
+    ROUTE_DATA("Diagnostic Structure", fmt_DiagnosticStructure, 168),
     // row 189
     ROUTE_COUNT_FIRST("Connection Information", fmt_ConnectionInformation, 796),
     // row 190
-    ROUTE_DATA("Condition Information", fmt_ConditionInformation, 0),
+    ROUTE_DATA("Condition Information", fmt_ConditionInformation, 1140),
     // row 191
     ROUTE_COUNT_FIRST("Message Text", fmt_MessageText, 0),
     // row 192
     ROUTE_COUNT_FIRST("Message Tokens", fmt_MessageTokens, 260),
     // row 193
-    ROUTE_DATA("Extended Names", fmt_ExtendedNames, 0),
+    ROUTE_DATA("Extended Names", fmt_ExtendedNames, 3371),
     // row 194
     ROUTE_DATA("SQLE GAPPLS", fmt_SQLE_GAPPLS, 0),
     // row 195

@@ -190,9 +190,9 @@ constexpr Route kTitleTable[] = {
     ROUTE_CTX("sqletcb", fmt_SQLD_TCB, kSize_SQLD_TCB),
     ROUTE_CTX("tcb", fmt_SQLD_TCB, kSize_SQLD_TCB),
     // row 33
-    ROUTE_CTX("SQLD_TCB_DICT_INFO", fmt_SQLD_TCB_DICT_INFO, 0),
+    ROUTE_CTX("SQLD_TCB_DICT_INFO", fmt_SQLD_TCB_DICT_INFO, kSize_SQLD_TCB_DICT_INFO),
     // row 34
-    ROUTE_CTX("SQLD_DPART_CB", fmt_SQLD_DPART_CB, 0),
+    ROUTE_CTX("SQLD_DPART_CB", fmt_SQLD_DPART_CB, kSize_SQLD_DPART_CB),
     // row 35
     ROUTE_CTX_COUNT("SQLD_DPART_ARRAY", fmt_SQLD_DPART_ARRAY, 16),
     // row 36

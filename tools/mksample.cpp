@@ -29,5 +29,46 @@ int main(int argc, char** argv) {
   for (uint32_t at : {0x0C4u, 0x108u, 0x14Cu}) tcb.u16(at, 2).u16(at + 2, 15).i32(at + 0x30, 4096).i32(at + 0x34, 32);
   tcb.u32(0x1B4, 1).u32(0x2F8, 0x00000001).i32(0x2C0, 12);
   d.record("SQLD_TCB", tcb, 0x20004000);
+  // Fix control block and object descriptors of a fixed, latched page.
+  Data od(68);
+  od.u16(0, 2).u16(2, 15).u16(4, 2).u16(6, 15).u8(8, 0x00).bytes(12, {0x00, 0x00, 0x00, 0x01, 0x2F, 0x40});
+  od.u32(0x18, 0x60).u32(0x1C, 1).i32(0x30, 4096).i32(0x34, 32).i32(0x38, 1).u32(0x40, 0x30B00000);
+  Data fixcb(128);
+  fixcb.i32(0, 1).i32(4, 2).u32(8, 0x31000000).u32(12, 0x30B01000).u32(0x24, 9).u32(0x28, 137).u16(0x2C, 2);
+  fixcb.u16(0x2E, 15);
+  for (size_t k = 0; k < od.size(); ++k) fixcb.u8(0x38 + k, od.vec()[k]);
+  d.record("SQLB_FIX_CB", fixcb, 0x20005000);
+  d.record("SQLB_OBJECT_DESC", od, 0x20005100);
+  d.record("SQLB_OBJECT_DESC_HEAD", Data(48).u16(0, 3).u16(2, 4).u8(8, 0x81), 0x20005200);
+  // Column, field, value and key helpers.
+  d.record("SQLD_COLUMN", Data(16).u16(0, 1).u16(2, 4).u16(4, 1).u16(6, 0).u16(8, 2).u16(10, 0x0207).u16(12, 2)
+                              .u16(14, 4), 0x20005300);
+  d.record("SQLD_FIELD", Data(6).u16(0, 0x101).u16(2, 30).u16(4, 0x05), 0x20005400);
+  d.record("SQLZ_VALUE", Data(20).u16(0, 1).u16(2, 4).u16(6, 1208).u32(8, 0x30C00000).u16(12, 4), 0x20005500);
+  Data key(1284);
+  key.u16(0, 2).u16(2, 1).u16(4, 1).u16(6, 4).u16(24, 2).u16(26, 0x0205).u16(28, 0xFFFF);
+  d.record("SQLD_KEY", key, 0x20005600);
+  d.record("SQLD_KEY_Key-part 0", Data(20, 0x41).u32(16, 0x00000102), 0x20005700);
+  // Table-level blocks of CSL, long field and LOB objects, debug and column
+  // information.
+  Data csl(248);
+  csl.u16(0, 2).u16(2, 15).i32(84, 10).i32(88, 1200).i32(92, 64).i32(104, 4000).u32(172, 0x30D00000).i32(176, 1);
+  d.record("SQLD_TCB_CSL", csl, 0x20005800);
+  Data lng(612);
+  lng.u16(0, 2).u16(2, 16).u8(8, 2).u16(68, 2).u16(70, 17).u8(76, 3).i32(452, 8192).i32(492, 31).i32(600, 1);
+  d.record("SQLD_TCB_LONG", lng, 0x20005900);
+  Data dbg(244);
+  dbg.u32(4, 0x30E00000).bytes(8, {0x00, 0x01, 0x00, 0x2A}).u32(12, 42).i32(16, 1).u32(20, 0x31000000).i32(24, 137);
+  d.record("SQLD_DEBUG_CB", dbg, 0x20005A00);
+  d.record("SQLD_COLINFO", Data(24).i32(0, 4).u32(8, 0x1).i32(12, 30).u32(20, 0x3), 0x20005B00);
+  // Compression dictionary information and data partition blocks.
+  Data dict(72);
+  dict.u32(0, 0x30F00000).u64(8, 4294967297ull).u16(0x10, 1).u32(0x20, 0x0A).u32(0x24, 40960).u32(0x34, 1700000000);
+  d.record("SQLD_TCB_DICT_INFO", dict, 0x20005C00);
+  d.record("SQLD_DPART_CB", Data(24).u32(0, 0x31100000).i32(4, 2).i32(12, 1).u32(8, 0x31200000).u8(0x10, 1),
+           0x20005D00);
+  d.record("SQLD_DPART_ARRAY", Data(32).u16(0, 2).u16(2, 20).u32(4, 1).u16(16, 2).u16(18, 21).u32(20, 2),
+           0x20005E00);
+  d.record("SQLD_GLOBALINDEX_ARRAY", Data(8).u16(0, 3).u16(2, 30).u16(4, 2).u16(6, 1), 0x20005F00);
   return d.write(argv[1]) ? 0 : 1;
 }

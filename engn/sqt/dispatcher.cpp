@@ -100,7 +100,7 @@ int32_t dispatchRecord(Out& out, int32_t detail, uint8_t /*noBuildLevelCheck*/, 
              date, address, shown, data.size());
 
   if (std::strncmp(decoded, "PDTYPE:", 7) == 0) {
-    formatPdRecord(out, data, decoded);
+    formatPdRecord(out, data, std::string_view(titleText, tn));
   } else if (!pd) {
     const Route* r = findRoute(std::string_view(titleText, tn));
     if (r)

@@ -19,6 +19,12 @@ int main(int argc, char** argv) {
   d.record("SOME UNKNOWN BLOCK", unknown, 0x20001000);
   d.record("RDS DBCB", Data(24).u32(0, 0xCAFEF00D).u32(4, 7), 0x20002000);
   d.record("EMPTY BLOCK", Data(0), 0x20003000);
+  // A PD typed record (buffer pool control block type, function id, probe)
+  // and records the engine's own formatters print.
+  d.record("PDTYPE#0x18100006#0x20005#-1", Data(20).u32(0, 0x42504342).u32(4, 3), 0x20003100);
+  d.record("SECTION ENTRY", Data(24).u32(0, 0x53454354).u32(8, 12), 0x20003200);
+  d.record("SQRA VARIATION ID", Data(4).u32(0, 77), 0x20003300);
+  d.record("PSM_PVMPROGRAM", Data(18).text(0, "PVM program"), 0x20003400);
   // A table control block of a permanent table: ids, flag words, geometry,
   // object descriptors and a spin lock.
   Data tcb(880);

@@ -357,3 +357,39 @@ TEST(SqldValueRoutes, ColumnCountComesFromTheRecordLength) {
 }
 
 }  // namespace
+
+// ---- whatever the bytes -----------------------------------------------------
+
+namespace {
+
+TEST(DataManagerRoutesRobustness, AnyBytesOfAnyLengthFormatWithoutReadingOutside) {
+  const char* titles[] = {"SQLB_FIX_CB",      "SQLB_OBJECT_DESC",   "SQLB_OBJECT_DESC_HEAD", "SQLD_COLUMN",
+                          "SQLD_FIELD",       "SQLZ_VALUE",         "PVM PARAM ZVAL 1",      "SQLD_KEY",
+                          "SQLD_KEY 2",       "SQLD_KEY_Key-part 3", "SQLD_TCB_CSL",         "SQLD_LONG_TCB",
+                          "SQLD_DEBUG_CB",    "SQLD_COLINFO",       "SQLD_TCB_DICT_INFO",    "SQLD_DPART_CB",
+                          "SQLD_DPART_ARRAY", "SQLD_GINDEX_ARRAY"};
+  uint32_t seed = 12345;
+  for (const char* title : titles) {
+    const qx5::Route* r = qx5::findRoute(title);
+    ASSERT_NE(r, nullptr) << title;
+    for (uint32_t len : {0u, 1u, 5u, 7u, 8u, 19u, 20u, 47u, 48u, 67u, 68u, 127u, 128u, 243u, 248u, 611u, 612u,
+                         1283u, 1284u, 1300u}) {
+      // Exactly len bytes on the heap, so a read past the end is caught by
+      // the sanitizers.
+      std::vector<uint8_t> bytes(len);
+      for (uint8_t& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(seed >> 16);
+      }
+      Out out;
+      FormatContext ctx;
+      qx5::callRoute(*r, out, ctx, Bytes(bytes.data(), len), 0, title, 0);
+      EXPECT_EQ(ctx.level, 0) << title << " " << len;
+      if (len < r->needSize) {
+        EXPECT_EQ(out.text().rfind("*** The record holds", 0), 0u) << title << " " << len;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -759,3 +759,56 @@ TEST(SectionPrimaryBlocks, InvalidTypeEndsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sections of arbitrary bytes: offsets, counts and sizes taken from them
+// lead anywhere; the run ends normally and reads nothing outside.
+TEST_F(SectionTest, ArbitraryBytesNeverLeadOutside) {
+  uint32_t state = 12345;
+  auto next = [&] {
+    state = state * 1103515245u + 12345u;
+    return state >> 8;
+  };
+  int rebuilt = 0, smp = 0;
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    auto bytes = [&](uint32_t n, uint32_t smallUpTo) {
+      Data d(n);
+      uint32_t k = 0;
+      // Mostly small values, so that offsets often land inside.
+      for (; k + 4 <= n; k += 4) d.u32(k, next() % 4 == 0 ? next() * 2654435761u : next() % smallUpTo);
+      for (; k < n; ++k) d.u8(k, static_cast<uint8_t>(next()));
+      return d;
+    };
+    const uint32_t gn = next() % 700, rn = next() % 700, sn = next() % 400;
+    DumpBuilder d;
+    d.record("Unrelocation Needed", value(next() % 3));
+    d.record("Global Section Size", value(next() % 2 ? gn : next() % 2000));
+    d.record("Global Section Address", value(next() % 64));
+    Data gl = bytes(gn, gn + 1);
+    if (gn >= 40) gl.u32(36, 0);
+    d.record("Global Section", gl);
+    d.record("Runtime Section Size", value(next() % 2 ? rn : next() % 2000));
+    d.record("Runtime Section Address", value(next() % 64));
+    Data rt = bytes(rn, rn + 1);
+    if (rn >= 40) rt.u32(36, 0);
+    if (rn >= 248) rt.i32(244, 1);
+    d.record("Runtime Section", rt);
+    d.record("shared dynamic size", value(next() % 2 ? sn : next() % 1000));
+    d.record("shared dynamic buffer", bytes(sn, sn + 1));
+    d.record("dynamic size", value(next() % 100));
+    d.record("dynamic buffer", bytes(next() % 64, 64));
+    if (next() % 2) d.record("dynamic section header", bytes(next() % 300, 300));
+    d.record("End of dumped section", {});
+    Outcome r = run(d);
+    EXPECT_FALSE(r.ended);
+    rebuilt += r.out.find("\nRuntime Section (") != std::string::npos;
+    smp += r.out.find("SMP shared structures") != std::string::npos;
+  }
+  // The rounds reach the rebuild and the SMP walk, not only the notices.
+  EXPECT_GT(rebuilt, 50);
+  EXPECT_GT(smp, 20);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dump_builder.h"
+#include "engn/sqt/dispatcher.h"
 #include "engn/sqt/out.h"
 #include "engn/sqt/section_records.h"
 #include "engn/sqt/table_access.h"
@@ -717,6 +718,58 @@ TEST(InlineSection, ReplyNodeMap) {
   // Bits past node 1000 are not nodes.
   EXPECT_EQ(run(qx5::fmt_REPLY_NODE_MAP, Data(134).u8(133, 0x7F)),
             "Expecting reply from 0 nodes\nNodes replied:\nNone\n");
+}
+
+// ---------------------------------------------------------------- routes
+
+TEST(InlineRoutes, TitlesTargetsAndStructureSizes) {
+  struct Case {
+    const char* title;
+    const char* target;
+    uint32_t need;
+    int32_t constant;
+  } cases[] = {
+      {"TQCONN", "fmt_TQCONN", 60, 0},
+      {"TQS_CB", "fmt_TQS_CB", 232, 0},
+      {"TQS_MEM", "fmt_TQS_MEM", 0, 0},
+      {"DBMON_TQ_CB", "fmt_DBMON_TQ_CB", 44, 0},
+      {"BQS_CB", "fmt_BQS_CB", 84, 0},
+      {"BQS_SPILL_CB", "fmt_BQS_SPILL_CB", 24, 0},
+      {"Common BQS_SPILL_TABLE", "fmt_BQS_SPILL_TABLE", 64, 0},
+      {"Cursor BQS_SPILL_TABLE", "fmt_BQS_SPILL_TABLE", 64, 0},
+      {"Cursor BQS_SPILL_STATS", "fmt_BQS_SPILL_STATS", 12, 0},
+      {"PEOB", "fmt_PEOB", 24, 0},
+      {"TQOB", "fmt_TQOB", 45, 0},
+      {"SMP_TQ_INFO", "fmt_SMP_TQ_INFO", 20, 0},
+      {"TAOB", "fmt_TAOB", 250, 0},
+      {"SQYA ADT Fixed Header", "fmt_SQYA_ADT_Record", 32, qx5::kSqyaAdtFixedHeader},
+      {"SQYA ADT Full Header", "fmt_SQYA_ADT_Record", 32, qx5::kSqyaAdtFullHeader},
+      {"SQYA ADT Lobified", "fmt_SQYA_ADT_Record", 32, qx5::kSqyaAdtLobified},
+      {"SQYA ADT Total Length Info", "fmt_SQYA_ADT_Record", 32, qx5::kSqyaAdtTotalLengthInfo},
+      {"SQYA ADT Unknown Format", "fmt_SQYA_ADT_Record", 32, qx5::kSqyaAdtUnknownFormat},
+      {"SQYA MB BUFFER", "fmt_SQYA_MB_BUFFER", 28, 0},
+      {"SQYT TRF UDT Group Arrays", "fmt_SQYT_TRF_UDT_GROUP_ARRAYS", 0, 0},
+      {"REPLY_NODE_MAP", "fmt_REPLY_NODE_MAP", 134, 0},
+      {"COMMON SECTION INFO", "fmt_CommonSectionInfo", 174, 0},
+      {"SQLCA", "printSqlcaLabelled", 136, 0},
+      {"Saved RDS SQLCA", "printSqlcaLabelled", 136, 0},
+  };
+  for (const Case& c : cases) {
+    const qx5::Route* r = qx5::findRoute(c.title);
+    ASSERT_NE(r, nullptr) << c.title;
+    EXPECT_STREQ(r->target, c.target) << c.title;
+    EXPECT_EQ(r->needSize, c.need) << c.title;
+    EXPECT_EQ(r->constant, c.constant) << c.title;
+  }
+}
+
+TEST(InlineRoutes, ShortRecordGetsTheNoticeNotTheFormatter) {
+  Data d(100);
+  Out out;
+  qx5::FormatContext ctx;
+  qx5::callRoute(*qx5::findRoute("TQS_CB"), out, ctx, view(d), 0, "TQS_CB", 0);
+  EXPECT_EQ(out.text().rfind("*** The record holds 100 bytes; its structure needs 232.", 0), 0u);
+  EXPECT_EQ(out.text().find("flags"), std::string::npos);
 }
 
 }  // namespace

@@ -76,5 +76,30 @@ int main(int argc, char** argv) {
   d.record("SQLD_DPART_ARRAY", Data(32).u16(0, 2).u16(2, 20).u32(4, 1).u16(16, 2).u16(18, 21).u32(20, 2),
            0x20005E00);
   d.record("SQLD_GLOBALINDEX_ARRAY", Data(8).u16(0, 3).u16(2, 30).u16(4, 2).u16(6, 1), 0x20005F00);
+  // A small dumped SQL section: global and runtime section with one
+  // relocation table each, a dynamic buffer, the statement text.
+  {
+    auto value = [](uint32_t v) { return Data(4).u32(0, v); };
+    Data global(232);
+    global.u32(36, 9).u32(188, 208).u32(192, 216).u32(196, 224).u32(0x40, 0x40000010);
+    global.u32(208, 1).u32(212, 0x40).u32(216, 1).u32(220, 0x44).u32(224, 1).u32(228, 0x48);
+    Data runtime(208);
+    runtime.u32(36, 9).u32(188, 208).u32(192, 216).u32(196, 224);
+    runtime.u32(0x40, 0x41000020).u32(0x44, 0x40000030).u32(0x48, 0x42000008);
+    Data dyn(16);
+    for (size_t k = 0; k < 16; ++k) dyn.u8(k, static_cast<uint8_t>('a' + k));
+    d.record("Unrelocation Needed", value(1));
+    d.record("dynamic ptr", value(0x42000000));
+    d.record("dynamic size", value(16));
+    d.record("dynamic buffer", dyn);
+    d.record("Global Section Size", value(232));
+    d.record("Global Section Address", value(0x40000000));
+    d.record("Global Section", global);
+    d.record("Runtime Section Size", value(208));
+    d.record("Runtime Section Address", value(0x41000000));
+    d.record("Runtime Section", runtime);
+    d.record("section stmt", Data().text(0, "SELECT * FROM T1"));
+    d.record("End of dumped section", {});
+  }
   return d.write(argv[1]) ? 0 : 1;
 }

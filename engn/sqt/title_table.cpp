@@ -143,45 +143,45 @@ constexpr Route kTitleTable[] = {
     // row 11
     ROUTE_DATA_LEN("SQLE_APP_GROUP_CB", fmt_SQLE_APP_GROUP_CB, 0),
     // row 12
-    ROUTE_CTX("SQLD_TRAN_CB", fmt_SQLD_TRAN_CB, 0),
+    ROUTE_CTX("SQLD_TRAN_CB", fmt_SQLD_TRAN_CB, 92),
     // row 13
-    ROUTE_CTX("SQLD_AGENT_CB", fmt_SQLD_AGENT_CB, 0),
+    ROUTE_CTX("SQLD_AGENT_CB", fmt_SQLD_AGENT_CB, 264),
     // row 14
     ROUTE_CTX_COUNT("SQLD_COLUMN", fmt_SQLD_COLUMN, 8),
     // row 15
-    ROUTE_CTX("SQLD_TABLE_CACHE_LIST", fmt_SQLD_TABLE_CACHE_LIST, 0),
+    ROUTE_CTX("SQLD_TABLE_CACHE_LIST", fmt_SQLD_TABLE_CACHE_LIST, 584),
     // row 16
     ROUTE_DATA("GAPPLS", fmt_SQLE_GAPPLS, 0),
     // row 17
-    ROUTE_CTX("SQLD_TABLE_CACHE", fmt_SQLD_TABLE_CACHE, 0),
+    ROUTE_CTX("SQLD_TABLE_CACHE", fmt_SQLD_TABLE_CACHE, 36),
     // row 18
-    ROUTE_CTX("SQLR_TABLE_DEFAULTS", fmt_SQLR_TABLE_DEFAULTS, 0),
+    ROUTE_CTX("SQLR_TABLE_DEFAULTS", fmt_SQLR_TABLE_DEFAULTS, 40),
     // row 19
     ROUTE_CTX_COUNT("SQLD_COLINFO", fmt_SQLD_COLINFO, 12),
     // row 20
-    ROUTE_CTX("SQLD_LFD_LOCK", fmt_SQLD_LFD_LOCK, 0),
+    ROUTE_CTX("SQLD_LFD_LOCK", fmt_SQLD_LFD_LOCK, 80),
     // row 21
-    ROUTE_CTX("SQLD_PARSCAN", fmt_SQLD_PARSCAN, 0),
+    ROUTE_CTX("SQLD_PARSCAN", fmt_SQLD_PARSCAN, 216),
     // row 22
-    ROUTE_CTX("SQLD_IXINFO", fmt_SQLD_IXINFO, 0),
+    ROUTE_CTX("SQLD_IXINFO", fmt_SQLD_IXINFO, 272),
     // row 23
-    ROUTE_CTX("SQLD_IXKEY", fmt_SQLD_IXKEY, 0),
+    ROUTE_CTX("SQLD_IXKEY", fmt_SQLD_IXKEY, 24),
     // row 24
-    ROUTE_CTX("SQLD_REORG_CB", fmt_SQLD_REORG_CB, 0),
+    ROUTE_CTX("SQLD_REORG_CB", fmt_SQLD_REORG_CB, 52584),
     // row 25
-    ROUTE_CTX("SQLD_OLR_CB", fmt_SQLD_OLR_CB, 0),
+    ROUTE_CTX("SQLD_OLR_CB", fmt_SQLD_OLR_CB, 34608),
     // row 26
-    ROUTE_CTX("SQLD_OLR_HASH_BUCKET", fmt_SQLD_OLR_HASH_BUCKET, 0),
+    ROUTE_CTX("SQLD_OLR_HASH_BUCKET", fmt_SQLD_OLR_HASH_BUCKET, 8),
     // row 27
-    ROUTE_CTX("SQLD_OLR_RIDMAP_ENTRY", fmt_SQLD_OLR_RIDMAP_ENTRY, 0),
+    ROUTE_CTX("SQLD_OLR_RIDMAP_ENTRY", fmt_SQLD_OLR_RIDMAP_ENTRY, 24),
     // row 28
-    ROUTE_CTX("SQLD_OLR_SPACE_CACHE", fmt_SQLD_OLR_SPACE_CACHE, 0),
+    ROUTE_CTX("SQLD_OLR_SPACE_CACHE", fmt_SQLD_OLR_SPACE_CACHE, 16),
     // row 29
-    ROUTE_CTX("SQLD_OLR_STATE_CB", fmt_SQLD_OLR_STATE_CB, 0),
+    ROUTE_CTX("SQLD_OLR_STATE_CB", fmt_SQLD_OLR_STATE_CB, 9568),
     // row 30
-    ROUTE_CTX("SQLD_APP_CB", fmt_SQLD_APP_CB, 0),
+    ROUTE_CTX("SQLD_APP_CB", fmt_SQLD_APP_CB, 656),
     // row 31
-    ROUTE_CTX("SQLD_DBCB", fmt_SQLD_DBCB, 0),
+    ROUTE_CTX("SQLD_DBCB", fmt_SQLD_DBCB, 68176),
     // row 32
     ROUTE_CTX("SQLETCB", fmt_SQLD_TCB, kSize_SQLD_TCB),
     ROUTE_CTX("TCB", fmt_SQLD_TCB, kSize_SQLD_TCB),
@@ -490,7 +490,7 @@ constexpr Route kTitleTable[] = {
     // row 144
     ROUTE_DATA("SQLB_PD_ALTER_TS_ENTRY", fmt_SQLB_PD_ALTER_TS_ENTRY, 0),
     // row 145
-    ROUTE_CTX("SQLD_IXCB", fmt_SQLD_IXCB, 0),
+    ROUTE_CTX("SQLD_IXCB", fmt_SQLD_IXCB, 1840),
     // row 146
     ROUTE_CTX("SQLD_FIELD", fmt_SQLD_FIELD, kSize_SQLD_FIELD),
     // row 147
@@ -503,55 +503,55 @@ constexpr Route kTitleTable[] = {
     // row 150
     ROUTE_CTX_LEN(prefix("SQLD_KEY_Key-part "), hexDumpKeyPart, 0),
     // row 151
-    ROUTE_CTX("SQLD_CCB", fmt_SQLD_CCB, 0),
+    ROUTE_CTX("SQLD_CCB", fmt_SQLD_CCB, 1560),
     // row 152
     ROUTE_CTX_COUNT("SQLD_CCB_DPARTINFO", fmt_SQLD_CCB_DPARTINFO, 16),
     // row 153
-    ROUTE_CTX("SQLD_CREATEINX_CB", fmt_SQLD_CREATEINX_CB, 0),
+    ROUTE_CTX("SQLD_CREATEINX_CB", fmt_SQLD_CREATEINX_CB, 376),
     // row 154
-    ROUTE_CTX("SQLD_DFM_WORK", fmt_SQLD_DFM_WORK, 0),
+    ROUTE_CTX("SQLD_DFM_WORK", fmt_SQLD_DFM_WORK, 1096),
     // row 155
     ROUTE_CTX("SQLD_DEBUG_CB", fmt_SQLD_DEBUG_CB, kSize_SQLD_DEBUG_CB),
     // row 156
-    ROUTE_CTX("COMP_FUNC_ELEMENT", fmt_COMP_FUNC_ELEMENT, 0),
+    ROUTE_CTX("COMP_FUNC_ELEMENT", fmt_COMP_FUNC_ELEMENT, 24),
     // row 157
-    ROUTE_CTX("COMP_FUNC_VECT", fmt_COMP_FUNC_VECT, 0),
+    ROUTE_CTX("COMP_FUNC_VECT", fmt_COMP_FUNC_VECT, 1556),
     // row 158
-    ROUTE_CTX("SQLI_IDXCB", fmt_SQLI_IDXCB, 0),
+    ROUTE_CTX("SQLI_IDXCB", fmt_SQLI_IDXCB, 1692),
     // row 159
-    ROUTE_CTX("SQLI_SCAN", fmt_sqli_scan, 0),
+    ROUTE_CTX("SQLI_SCAN", fmt_sqli_scan, 40),
     // row 160
-    ROUTE_CTX("SQLI_CB", fmt_SQLI_CB, 0),
+    ROUTE_CTX("SQLI_CB", fmt_SQLI_CB, 3248),
     // row 161
-    ROUTE_CTX("CRI_CB", fmt_CRI_CB, 0),
+    ROUTE_CTX("CRI_CB", fmt_CRI_CB, 9304),
     // row 162
-    ROUTE_CTX("ACT_PG", fmt_ACT_PG, 0),
+    ROUTE_CTX("ACT_PG", fmt_ACT_PG, 280),
     // row 163
-    ROUTE_CTX("SQLI_FRPGMAP_DESC", fmt_SQLI_FRPGMAP_DESC, 0),
+    ROUTE_CTX("SQLI_FRPGMAP_DESC", fmt_SQLI_FRPGMAP_DESC, 60),
     // row 164
     ROUTE_CTX("SQLI_FRPG_HDR2", fmt_SQLI_FRPG_HDR2, 0),
     // row 165
     ROUTE_CTX("SQLI_FRPG_HDR1", fmt_SQLI_FRPG_HDR1, 0),
     // row 166
-    ROUTE_CTX("SQLI_IXPCR", fmt_SQLI_IXPCR, 0),
+    ROUTE_CTX("SQLI_IXPCR", fmt_SQLI_IXPCR, 720),
     // row 167
     ROUTE_CTX("SQLI_IXPCR_area", fmt_SQLI_IXPCR_area, 0),
     // row 168
-    ROUTE_CTX("SQLI_SFGLOB", fmt_SQLI_SFGLOB, 0),
+    ROUTE_CTX("SQLI_SFGLOB", fmt_SQLI_SFGLOB, 264),
     // row 169
     ROUTE_CTX("SQLI_NODEHDR", fmt_SQLI_NODEHDR, 0),
     // row 170
     ROUTE_CTX("SQLI_ROOTVCTR", fmt_SQLI_ROOTVCTR, 0),
     // row 171
-    ROUTE_CTX("SQLI_PAGE_DESC", fmt_SQLI_PAGE_DESC, 0),
+    ROUTE_CTX("SQLI_PAGE_DESC", fmt_SQLI_PAGE_DESC, 192),
     // row 172
-    ROUTE_CTX("SQLI_LR_CLEANUP", fmt_SQLI_LR_CLEANUP, 0),
+    ROUTE_CTX("SQLI_LR_CLEANUP", fmt_SQLI_LR_CLEANUP, 52),
     // row 173
-    ROUTE_CTX("schs_data", fmt_schs_data, 0),
+    ROUTE_CTX("schs_data", fmt_schs_data, 7272),
     // row 174
     ROUTE_CTX("SQLI_GLOBAL_area", fmt_SQLI_GLOBAL_area, 0),
     // row 175
-    ROUTE_CTX("SQLI_GLOBAL", fmt_SQLI_GLOBAL, 0),
+    ROUTE_CTX("SQLI_GLOBAL", fmt_SQLI_GLOBAL, 360),
     // row 176
     ROUTE_CTX("SQLP_LRH", fmt_SQLP_LRH, 0),
     // row 177
@@ -571,9 +571,9 @@ constexpr Route kTitleTable[] = {
     // row 184
     ROUTE_DATA(prefix("NLSWA:"), fmt_NLSWA, 277),
     // row 185
-    ROUTE_CTX("SQLD_RCT_CB", fmt_SQLD_RCT_CB, 0),
+    ROUTE_CTX("SQLD_RCT_CB", fmt_SQLD_RCT_CB, 116),
     // row 186
-    ROUTE_CTX("SQLD_RCT_KEYPART", fmt_SQLD_RCT_KEYPARTS, 0),
+    ROUTE_CTX("SQLD_RCT_KEYPART", fmt_SQLD_RCT_KEYPARTS, 32),
     // row 187
     ROUTE_CTX("SQLD_EXTMAP_CB", fmt_SQLD_EXTMAP_CB, 0),
     // row 188
@@ -763,17 +763,17 @@ constexpr Route kTitleTable[] = {
     // row 280
     ROUTE_HADR("HDR RECV CB", fmt_HDR_RECV_CB, 0, "hdrRecvCB"),
     // row 281
-    ROUTE_HADR("HDR RQST TAKEOVER", fmt_HDR_RQST_TAKEOVER, 0, "hdrRqstTk"),
+    ROUTE_HADR("HDR RQST TAKEOVER", fmt_HDR_RQST_TAKEOVER, 40, "hdrRqstTk"),
     // row 282
-    ROUTE_HADR("HDR PAGE BLOCK", fmt_HDR_PAGE_BLOCK, 0, "hdrBlockArray"),
+    ROUTE_HADR("HDR PAGE BLOCK", fmt_HDR_PAGE_BLOCK, 32, "hdrBlockArray"),
     // row 283
     ROUTE_HADR("HDR LOG PAGE", fmt_HDR_LOG_PAGE, 0, "hdrRecvCB.recvBuf"),
     // row 284
-    ROUTE_HADR("HDR CURRENT MSG", fmt_HDR_HDR_MSG, 0, "hdrRecvCB.curMsg"),
+    ROUTE_HADR("HDR CURRENT MSG", fmt_HDR_HDR_MSG, 48, "hdrRecvCB.curMsg"),
     // row 285
-    ROUTE_HADR("HDR RQST", fmt_HDR_RQST, 0, "hdrRqsts"),
+    ROUTE_HADR("HDR RQST", fmt_HDR_RQST, 24, "hdrRqsts"),
     // row 286
-    ROUTE_HADR("HDR DEFERRED COMM RQST", fmt_HDR_RQST, 0, "hdrDeferredCommRqsts"),
+    ROUTE_HADR("HDR DEFERRED COMM RQST", fmt_HDR_RQST, 24, "hdrDeferredCommRqsts"),
     // row 287
     ROUTE_ENGINE("PSM_PVMPROGRAM", psm_pd_print_pvmProgram, 0),
     // row 288
@@ -827,19 +827,19 @@ constexpr Route kTitleTable[] = {
     // row 312
     ROUTE_DATA("STMM_IS", fmt_STMM_IS, 0),
     // row 313
-    ROUTE_DATA("ABPServices", fmt_ABPServices, 0),
+    ROUTE_DATA("ABPServices", fmt_ABPServices, 168),
     // row 314
-    ROUTE_DATA_CONST("ABPDistributor", fmt_ABPDistributor, 0, 1),
+    ROUTE_DATA_CONST("ABPDistributor", fmt_ABPDistributor, 10036, 1),
     // row 315
-    ROUTE_DATA("ABPTaskProContext (ERROR LIST)", fmt_ABPTaskProContext, 0),
-    ROUTE_DATA("ABPTaskProContext (SUSPENDED LIST)", fmt_ABPTaskProContext, 0),
-    ROUTE_DATA("ABPTaskProContext (HIGH PRIORITY READY LIST)", fmt_ABPTaskProContext, 0),
-    ROUTE_DATA("ABPTaskProContext (LOW PRIORITY READY LIST)", fmt_ABPTaskProContext, 0),
-    ROUTE_DATA("ABPTaskProContext (ASSIGNED LIST)", fmt_ABPTaskProContext, 0),
+    ROUTE_DATA("ABPTaskProContext (ERROR LIST)", fmt_ABPTaskProContext, 160),
+    ROUTE_DATA("ABPTaskProContext (SUSPENDED LIST)", fmt_ABPTaskProContext, 160),
+    ROUTE_DATA("ABPTaskProContext (HIGH PRIORITY READY LIST)", fmt_ABPTaskProContext, 160),
+    ROUTE_DATA("ABPTaskProContext (LOW PRIORITY READY LIST)", fmt_ABPTaskProContext, 160),
+    ROUTE_DATA("ABPTaskProContext (ASSIGNED LIST)", fmt_ABPTaskProContext, 160),
     // row 316
-    ROUTE_DATA("ABPTask (NEW FIFO)", fmt_ABPTask, 0),
-    ROUTE_DATA("ABPTask (ACTIVE FIFO)", fmt_ABPTask, 0),
-    ROUTE_DATA("ABPTask (COMPLETE FIFO)", fmt_ABPTask, 0),
+    ROUTE_DATA("ABPTask (NEW FIFO)", fmt_ABPTask, 72),
+    ROUTE_DATA("ABPTask (ACTIVE FIFO)", fmt_ABPTask, 72),
+    ROUTE_DATA("ABPTask (COMPLETE FIFO)", fmt_ABPTask, 72),
     // row 317
     ROUTE_DATA("XMLC POOL INFO", fmt_XMLC_POOL_INFO, 0),
     // row 318
@@ -876,9 +876,9 @@ constexpr Route kTitleTable[] = {
     // row 332
     ROUTE_DATA_FIRST("FMP PROW ACTIVE THREAD", fmt_FMP_PROW_ACTIVE_THREAD, 0, 1),
     // row 333
-    ROUTE_CTX("SQLD_SEQ", fmt_SQLD_SEQ, 0),
+    ROUTE_CTX("SQLD_SEQ", fmt_SQLD_SEQ, 224),
     // row 334
-    ROUTE_CTX("SQLD_APPEND_MODE_CACHE", fmt_SQLD_APPEND_MODE_CACHE, 0),
+    ROUTE_CTX("SQLD_APPEND_MODE_CACHE", fmt_SQLD_APPEND_MODE_CACHE, 300),
     // row 335
     ROUTE_DATA_LEN("informational text for dump", fmt_InformationalText, 0),
     // row 336

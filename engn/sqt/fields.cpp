@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "digits.h"
 #include "hexrows.h"
 #include "valuetext.h"
 
@@ -44,7 +45,7 @@ namespace {
 void writeCode(Out& out, const NameTable* t, int64_t v) {
   const char* name = t ? findName(*t, v) : nullptr;
   if (name) {
-    out.printf("%s", name);
+    out.write(std::string_view(name));
   } else {
     const FmtArg a = makeArg(static_cast<int32_t>(v));
     out.vprintf(t ? t->unknown.text : "%d", &a, 1);
@@ -81,6 +82,36 @@ void writeByteHex(Out& out, const Bytes& b) {
   out.commit(p);
 }
 
+// Number lines, written straight into the output buffer: exactly the text
+// of the printf conversion named at each call.
+void writeDecLine(Out& out, int64_t v) {
+  char* p = out.reserve(digits::kMaxDigits + 1);
+  if (p == nullptr) return;
+  p = digits::dec(p, v);
+  *p++ = '\n';
+  out.commit(p);
+}
+void writeUDecLine(Out& out, uint64_t v) {
+  char* p = out.reserve(digits::kMaxDigits + 1);
+  if (p == nullptr) return;
+  p = digits::udec(p, v);
+  *p++ = '\n';
+  out.commit(p);
+}
+void writeHexLine(Out& out, uint64_t v, unsigned minDigits) {
+  char* p = out.reserve(digits::kMaxDigits + 2);
+  if (p == nullptr) return;
+  *p++ = 'x';
+  p = digits::hex(p, v, minDigits);
+  *p++ = '\n';
+  out.commit(p);
+}
+// A text from a text routine and "\n" ("%s\n").
+void writeTextLine(Out& out, const char* text) {
+  out.write(text, std::strlen(text));
+  out.put('\n');
+}
+
 void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   const bool wide = readWidth(f.read) == 8;
   const int64_t sv = readSigned(s, f.off, f.read);
@@ -88,59 +119,47 @@ void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   char buf[256];
   switch (f.show) {
     case Show::Dec:
-      if (wide)
-        out.printf("%I64d\n", sv);
-      else
-        out.printf("%d\n", static_cast<int32_t>(sv));
+      writeDecLine(out, wide ? sv : static_cast<int32_t>(sv));  // "%I64d\n" / "%d\n"
       break;
     case Show::UDec:
-      if (wide)
-        out.printf("%I64u\n", uv);
-      else
-        out.printf("%u\n", static_cast<uint32_t>(uv));
+      writeUDecLine(out, wide ? uv : static_cast<uint32_t>(uv));  // "%I64u\n" / "%u\n"
       break;
     case Show::Hex:
-      if (wide)
-        out.printf("x%I64X\n", uv);
-      else
-        out.printf("x%X\n", static_cast<uint32_t>(uv));
+      writeHexLine(out, wide ? uv : static_cast<uint32_t>(uv), 1);  // "x%I64X\n" / "x%X\n"
       break;
     case Show::Hex08:
-      if (wide)
-        out.printf("x%016I64X\n", uv);
-      else
-        out.printf("x%08X\n", static_cast<uint32_t>(uv));
+      writeHexLine(out, wide ? uv : static_cast<uint32_t>(uv), wide ? 16 : 8);  // "x%016I64X\n" / "x%08X\n"
       break;
     case Show::Ptr:
       writePtrValue(out, static_cast<uint32_t>(uv));
       break;
     case Show::Bool:
       formatBoolHex(static_cast<int32_t>(sv), buf);
-      out.printf("%s\n", buf);
+      writeTextLine(out, buf);
       break;
     case Show::Lsn:
       formatLsn(s.sub(f.off, 6), buf);
-      out.printf("%s\n", buf);
+      writeTextLine(out, buf);
       break;
     case Show::Tid:
       formatTid(s.sub(f.off, 6), buf);
-      out.printf("%s\n", buf);
+      writeTextLine(out, buf);
       break;
     case Show::Lsn8:
       formatLsn8(s.sub(f.off, 8), buf);
-      out.printf("%s\n", buf);
+      writeTextLine(out, buf);
       break;
     case Show::ObjId:
       formatObjId(s.sub(f.off, 9), buf);
-      out.printf("%s\n", buf);
+      writeTextLine(out, buf);
       break;
     case Show::SpinLock:
       formatSpinLock(s.sub(f.off, f.len ? f.len : 4), buf);
-      out.printf("%s\n", buf);
+      writeTextLine(out, buf);
       break;
     case Show::Latch:
       formatSlatchCas32(s.sub(f.off, f.len ? f.len : 4), buf);
-      out.printf("%s\n", buf);
+      writeTextLine(out, buf);
       break;
     case Show::Enum:
       writeCode(out, f.names, sv);
@@ -152,10 +171,7 @@ void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
       out.write(")\n");
       break;
     case Show::Flags:
-      if (wide)
-        out.printf("x%016I64X\n", uv);
-      else
-        out.printf("x%08X\n", static_cast<uint32_t>(uv));
+      writeHexLine(out, wide ? uv : static_cast<uint32_t>(uv), wide ? 16 : 8);  // "x%016I64X\n" / "x%08X\n"
       writeFlagLines(out, ctx, f.flags, uv);
       break;
     case Show::FlagLines:

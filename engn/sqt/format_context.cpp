@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "digits.h"
+
 namespace qx5 {
 
 void initFormatContext(FormatContext* ctx) {
@@ -24,17 +26,61 @@ void Indent::set(int32_t n) {
   len_ = fillBlanks(buf_, n);
 }
 
+// Built straight in the output buffer: exactly the text of
+// "\n%s%s: Address:%p, Size:x%X, Size:%u\n".
 void writeStructHeader(Out& out, const FormatContext& ctx, const char* name, const Bytes& data, uint32_t size) {
-  Indent ind(ctx);
-  out.printf("\n%s%s: Address:%p, Size:x%X, Size:%u\n", ind.c_str(), name, data.addr(), size, size);
+  const Indent ind(ctx);
+  if (name == nullptr) name = "(null)";
+  const size_t nameLen = std::strlen(name);
+  const std::string_view blanks = ind.view();
+  char* p = out.reserve(1 + blanks.size() + nameLen + 64);
+  if (p == nullptr) return;  // a closed stream drops its writes
+  *p++ = '\n';
+  std::memcpy(p, blanks.data(), blanks.size());
+  p += blanks.size();
+  std::memcpy(p, name, nameLen);
+  p += nameLen;
+  std::memcpy(p, ": Address:", 10);
+  p = digits::hex(p + 10, data.addr(), 8);
+  std::memcpy(p, ", Size:x", 8);
+  p = digits::hex(p + 8, size, 1);
+  std::memcpy(p, ", Size:", 7);
+  p = digits::udec(p + 7, size);
+  *p++ = '\n';
+  out.commit(p);
 }
 
+// The field line is the most written text of the program, so it is built
+// straight in the output buffer; the text is exactly that of the formats
+// "%sx%04X\t%-30s" and "%s0X%03X\t%-30s".
 void writeFieldLabel(Out& out, const FormatContext& ctx, uint32_t offset, const char* name, FieldStyle style) {
-  Indent ind(ctx);
-  if (style == FieldStyle::X04)
-    out.printf("%sx%04X\t%-30s", ind.c_str(), offset, name);
-  else
-    out.printf("%s0X%03X\t%-30s", ind.c_str(), offset, name);
+  int64_t blanks = static_cast<int64_t>(ctx.level) * ctx.indentWidth;
+  if (blanks < 0) blanks = 0;
+  if (blanks > kMaxIndent) blanks = kMaxIndent;
+  if (name == nullptr) name = "(null)";
+  const size_t nameLen = std::strlen(name);
+  constexpr size_t kNameWidth = 30;
+  char* p = out.reserve(static_cast<size_t>(blanks) + 2 + digits::kMaxDigits + 1 +
+                        (nameLen > kNameWidth ? nameLen : kNameWidth));
+  if (p == nullptr) return;  // a closed stream drops its writes
+  std::memset(p, ' ', static_cast<size_t>(blanks));
+  p += blanks;
+  if (style == FieldStyle::X04) {
+    *p++ = 'x';
+    p = digits::hex(p, offset, 4);
+  } else {
+    *p++ = '0';
+    *p++ = 'X';
+    p = digits::hex(p, offset, 3);
+  }
+  *p++ = '\t';
+  std::memcpy(p, name, nameLen);
+  p += nameLen;
+  if (nameLen < kNameWidth) {
+    std::memset(p, ' ', kNameWidth - nameLen);
+    p += kNameWidth - nameLen;
+  }
+  out.commit(p);
 }
 
 void writeFlagName(Out& out, const FormatContext& ctx, const char* name) {
@@ -43,10 +89,14 @@ void writeFlagName(Out& out, const FormatContext& ctx, const char* name) {
 }
 
 void writePtrValue(Out& out, uint32_t value) {
-  if (value == 0)
+  if (value == 0) {
     out.write("NULL\n");
-  else
-    out.printf("%p\n", value);
+    return;
+  }
+  char buf[9];
+  digits::hex(buf, value, 8);
+  buf[8] = '\n';
+  out.write(buf, sizeof buf);
 }
 
 }  // namespace qx5

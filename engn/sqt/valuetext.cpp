@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "digits.h"
 #include "fmt.h"
 #include "platform/engine.h"
 
@@ -15,19 +16,37 @@ int clampLen(int n, size_t size) {
 }
 }  // namespace
 
-int formatLsn(const Bytes& b, char* buf, size_t size) {
-  return clampLen(snfmt(buf, size, "%2.2X%2.2X %2.2X%2.2X %2.2X%2.2X", b.u8(0), b.u8(1), b.u8(2), b.u8(3), b.u8(4),
-                        b.u8(5)),
-                  size);
+namespace {
+// Copies a text of n characters into the caller's buffer as snfmt would
+// (cut to size - 1, NUL-terminated); returns the length written.
+int copyText(const char* text, int n, char* buf, size_t size) {
+  const int len = clampLen(n, size);
+  if (size == 0) return 0;
+  std::memcpy(buf, text, static_cast<size_t>(len));
+  buf[len] = '\0';
+  return len;
 }
+// "%2.2X%2.2X %2.2X%2.2X ..." of n bytes in stored order: two upper-case
+// digits a byte, a blank after every second byte but the last.
+int hexPairs(const Bytes& b, unsigned n, char* buf, size_t size) {
+  static constexpr char kUpper[] = "0123456789ABCDEF";
+  char text[3 * 8];
+  char* p = text;
+  for (unsigned k = 0; k < n; ++k) {
+    if (k != 0 && k % 2 == 0) *p++ = ' ';
+    const uint8_t v = b.u8(k);
+    *p++ = kUpper[v >> 4];
+    *p++ = kUpper[v & 0xF];
+  }
+  return copyText(text, static_cast<int>(p - text), buf, size);
+}
+}  // namespace
+
+int formatLsn(const Bytes& b, char* buf, size_t size) { return hexPairs(b, 6, buf, size); }
 
 int formatTid(const Bytes& b, char* buf, size_t size) { return formatLsn(b, buf, size); }
 
-int formatLsn8(const Bytes& b, char* buf, size_t size) {
-  return clampLen(snfmt(buf, size, "%2.2X%2.2X %2.2X%2.2X %2.2X%2.2X %2.2X%2.2X", b.u8(0), b.u8(1), b.u8(2),
-                        b.u8(3), b.u8(4), b.u8(5), b.u8(6), b.u8(7)),
-                  size);
-}
+int formatLsn8(const Bytes& b, char* buf, size_t size) { return hexPairs(b, 8, buf, size); }
 
 int formatBoolHex(int32_t value, char* buf, size_t size) {
   if (value != 0) return clampLen(snfmt(buf, size, "TRUE (%x)", value), size);
@@ -44,10 +63,27 @@ int formatObjType(uint8_t type, char* buf, size_t size) {
                   size);
 }
 
+// "{%d;%d;%s} Par={%d;%d}", built directly: object identifiers stand in
+// every object descriptor.
 int formatObjId(const Bytes& b, char* buf, size_t size) {
   char type[32];
-  formatObjType(b.u8(8), type);
-  return clampLen(snfmt(buf, size, "{%d;%d;%s} Par={%d;%d}", b.u16(0), b.u16(2), type, b.u16(4), b.u16(6)), size);
+  const int typeLen = formatObjType(b.u8(8), type);
+  char text[80];
+  char* p = text;
+  *p++ = '{';
+  p = digits::udec(p, b.u16(0));
+  *p++ = ';';
+  p = digits::udec(p, b.u16(2));
+  *p++ = ';';
+  std::memcpy(p, type, static_cast<size_t>(typeLen));
+  p += typeLen;
+  std::memcpy(p, "} Par={", 7);
+  p += 7;
+  p = digits::udec(p, b.u16(4));
+  *p++ = ';';
+  p = digits::udec(p, b.u16(6));
+  *p++ = '}';
+  return copyText(text, static_cast<int>(p - text), buf, size);
 }
 
 int formatSpinLock(const Bytes& word, char* buf, size_t size) {

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qx5 {
 
 namespace {
@@ -12,52 +16,93 @@ inline bool printable(uint8_t b) { return b >= 32 && b <= 126; }
 inline bool alnum(uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9'); }
 
 constexpr size_t kRowA = 60;  // 40 hex columns, 3 blanks, 16 text, newline
+
+// One full layout A row of 16 bytes: 8 groups of four lower-case digits,
+// each followed by a blank, three blanks, the 16 text characters and "\n"
+// (60 characters). This is the hot path of every record the dispatcher does
+// not know, so it is built without branches, 16 bytes at a time.
+#if defined(__SSE2__)
+inline void fullRowA(char* w, const uint8_t* b) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  const __m128i lowMask = _mm_set1_epi8(0x0F);
+  const __m128i hi = _mm_and_si128(_mm_srli_epi16(v, 4), lowMask);
+  const __m128i lo = _mm_and_si128(v, lowMask);
+  // Digit of a nibble: '0' + n, and 39 more for n above 9 ('a' - '0' - 10).
+  const __m128i nine = _mm_set1_epi8(9);
+  const __m128i zero = _mm_set1_epi8('0');
+  const __m128i gap = _mm_set1_epi8(39);
+  const __m128i hd = _mm_add_epi8(_mm_add_epi8(hi, zero), _mm_and_si128(_mm_cmpgt_epi8(hi, nine), gap));
+  const __m128i ld = _mm_add_epi8(_mm_add_epi8(lo, zero), _mm_and_si128(_mm_cmpgt_epi8(lo, nine), gap));
+  alignas(16) char digits[32];
+  _mm_store_si128(reinterpret_cast<__m128i*>(digits), _mm_unpacklo_epi8(hd, ld));
+  _mm_store_si128(reinterpret_cast<__m128i*>(digits + 16), _mm_unpackhi_epi8(hd, ld));
+  for (int g = 0; g < 8; ++g) {
+    std::memcpy(w + 5 * g, digits + 4 * g, 4);
+    w[5 * g + 4] = ' ';
+  }
+  w[40] = w[41] = w[42] = ' ';
+  // Printable: 32 to 126. Shifted by 0x80 the range is -96 to -2 as signed.
+  const __m128i x = _mm_xor_si128(v, _mm_set1_epi8(static_cast<char>(0x80)));
+  const __m128i ok = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(-97)), _mm_cmplt_epi8(x, _mm_set1_epi8(-1)));
+  const __m128i text = _mm_or_si128(_mm_and_si128(ok, v), _mm_andnot_si128(ok, _mm_set1_epi8('.')));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 43), text);
+  w[59] = '\n';
+}
+#else
+inline void fullRowA(char* w, const uint8_t* b) {
+  for (int c = 0; c < 16; c += 2) {
+    w[0] = kLowerHex[b[c] >> 4];
+    w[1] = kLowerHex[b[c] & 15];
+    w[2] = kLowerHex[b[c + 1] >> 4];
+    w[3] = kLowerHex[b[c + 1] & 15];
+    w[4] = ' ';
+    w += 5;
+  }
+  w[0] = w[1] = w[2] = ' ';
+  w += 3;
+  for (int c = 0; c < 16; ++c) w[c] = printable(b[c]) ? static_cast<char>(b[c]) : '.';
+  w[16] = '\n';
+}
+#endif
+
+// A last row of fewer than 16 bytes: missing bytes are blanks in both parts.
+inline char* shortRowA(char* w, const uint8_t* b, uint32_t have) {
+  for (uint32_t c = 0; c < 16; ++c) {
+    if (c < have) {
+      w[0] = kLowerHex[b[c] >> 4];
+      w[1] = kLowerHex[b[c] & 15];
+    } else {
+      w[0] = w[1] = ' ';
+    }
+    w += 2;
+    if (c & 1) *w++ = ' ';
+  }
+  w[0] = w[1] = w[2] = ' ';
+  w += 3;
+  for (uint32_t c = 0; c < 16; ++c) w[c] = c < have ? (printable(b[c]) ? static_cast<char>(b[c]) : '.') : ' ';
+  w += 16;
+  *w++ = '\n';
+  return w;
+}
+
 }  // namespace
 
 void writeLayoutARows(Out& out, const Bytes& data) {
   const uint8_t* p = data.data();
-  uint32_t n = data.size();
+  const uint32_t n = data.size();
   // Rows are built straight into the stream's buffer, a batch at a time.
   constexpr uint32_t kBatch = 1024;
-  for (uint32_t row = 0; row < n;) {
-    uint32_t rows = (n - row + 15) / 16;
+  uint32_t row = 0;
+  while (n - row >= 16) {
+    uint32_t rows = (n - row) / 16;
     if (rows > kBatch) rows = kBatch;
     char* w = out.reserve(rows * kRowA);
-    for (uint32_t r = 0; r < rows; ++r, row += 16) {
-      uint32_t have = n - row < 16 ? n - row : 16;
-      const uint8_t* b = p + row;
-      if (have == 16) {
-        for (int c = 0; c < 16; c += 2) {
-          w[0] = kLowerHex[b[c] >> 4];
-          w[1] = kLowerHex[b[c] & 15];
-          w[2] = kLowerHex[b[c + 1] >> 4];
-          w[3] = kLowerHex[b[c + 1] & 15];
-          w[4] = ' ';
-          w += 5;
-        }
-        w[0] = w[1] = w[2] = ' ';
-        w += 3;
-        for (int c = 0; c < 16; ++c) w[c] = printable(b[c]) ? static_cast<char>(b[c]) : '.';
-        w += 16;
-      } else {
-        for (uint32_t c = 0; c < 16; ++c) {
-          if (c < have) {
-            w[0] = kLowerHex[b[c] >> 4];
-            w[1] = kLowerHex[b[c] & 15];
-          } else {
-            w[0] = w[1] = ' ';
-          }
-          w += 2;
-          if (c & 1) *w++ = ' ';
-        }
-        w[0] = w[1] = w[2] = ' ';
-        w += 3;
-        for (uint32_t c = 0; c < 16; ++c) w[c] = c < have ? (printable(b[c]) ? static_cast<char>(b[c]) : '.') : ' ';
-        w += 16;
-      }
-      *w++ = '\n';
-    }
+    for (uint32_t r = 0; r < rows; ++r, row += 16, w += kRowA) fullRowA(w, p + row);
     out.commit(w);
+  }
+  if (row < n) {
+    char* w = out.reserve(kRowA);
+    out.commit(shortRowA(w, p + row, n - row));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,26 @@ TEST_F(HangTest, ApmWalksEnd) {
     EXPECT_TRUE(problem.empty()) << c.name << ": " << problem;
     EXPECT_LT(Clock::now() - start, kRecordLimit) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The watchdog itself: a unit of work that overruns ends the process with
+// its name; one that finishes in time leaves it running.
+TEST(HangWatchdog, EndsTheProcessAndNamesTheOverrunningInput) {
+  EXPECT_EXIT(
+      {
+        qx5test::Watchdog w(std::chrono::milliseconds(50));
+        {
+          qx5test::Armed quick(w, "quick unit", 1);
+        }
+        qx5test::Armed slow(w, "sleeping unit", 7);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(124), "watchdog: sleeping unit \\(7\\) did not finish within 50 ms");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dump_builder.h"
+#include "engn/sqt/bounds.h"
 #include "engn/sqt/bytes.h"
 #include "engn/sqt/dispatcher.h"
 #include "engn/sqt/format_context.h"
@@ -212,6 +213,26 @@ TEST(DispatcherSeparator, FortyAndFortyEquals) {
   qx5::Out out;
   qx5::writeRecordSeparator(out);
   EXPECT_EQ(out.text(), kSep);
+}
+
+TEST(DispatcherBounds, OutsideRecordNoticeAndElementsInside) {
+  qx5::FormatContext ctx;
+  ctx.level = 2;
+  qx5::Out out;
+  qx5::writeOutsideRecord(out, &ctx, "entries");
+  qx5::writeOutsideRecord(out, nullptr, "keys");
+  EXPECT_EQ(out.text(), "      *** entries: the rest lies outside the record ***\n"
+                        "*** keys: the rest lies outside the record ***\n");
+  std::vector<uint8_t> d(100);
+  const Bytes b(d.data(), 100);
+  EXPECT_EQ(qx5::elementsInside(b, 0, 8, 1000), 12u);
+  EXPECT_EQ(qx5::elementsInside(b, 4, 8, 1000), 12u);
+  EXPECT_EQ(qx5::elementsInside(b, 5, 8, 1000), 11u);
+  EXPECT_EQ(qx5::elementsInside(b, 0, 8, 3), 3u);
+  EXPECT_EQ(qx5::elementsInside(b, 100, 8, 3), 0u);
+  EXPECT_EQ(qx5::elementsInside(b, 0xFFFFFFFFull, 8, 3), 0u);
+  EXPECT_EQ(qx5::elementsInside(b, 0, 0, 3), 0u);
+  EXPECT_EQ(qx5::elementsInside(b, 0, 1, 0xFFFFFFFFFFull), 100u);
 }
 
 }  // namespace

@@ -13,15 +13,13 @@ constexpr size_t kMaxDigits = 24;
 
 // "%u" / "%I64u".
 inline char* udec(char* p, uint64_t v) {
-  char tmp[kMaxDigits];
-  char* e = tmp + sizeof tmp;
-  char* b = e;
+  unsigned n = 1;
+  for (uint64_t t = v; t >= 10; t /= 10) ++n;
+  char* e = p + n;
   do {
-    *--b = static_cast<char>('0' + v % 10);
+    *--e = static_cast<char>('0' + v % 10);
     v /= 10;
   } while (v != 0);
-  const size_t n = static_cast<size_t>(e - b);
-  std::memcpy(p, b, n);
   return p + n;
 }
 
@@ -43,6 +41,18 @@ inline char* hex(char* p, uint64_t v, unsigned minDigits) {
   if (n < minDigits) n = minDigits;
   for (unsigned k = n; k > 0; --k) {
     p[k - 1] = kUpper[v & 0xF];
+    v >>= 4;
+  }
+  return p + n;
+}
+
+// "%x": lower case, no leading zeros.
+inline char* hexLower(char* p, uint64_t v) {
+  static constexpr char kLower[] = "0123456789abcdef";
+  unsigned n = 1;
+  while (n < 16 && (v >> (4 * n)) != 0) ++n;
+  for (unsigned k = n; k > 0; --k) {
+    p[k - 1] = kLower[v & 0xF];
     v >>= 4;
   }
   return p + n;

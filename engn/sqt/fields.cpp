@@ -24,7 +24,8 @@ uint32_t readWidth(Read r) {
   return 4;
 }
 
-int64_t readSigned(const Bytes& s, uint32_t off, Read r) {
+namespace {
+inline int64_t readValue(const Bytes& s, uint32_t off, Read r) {
   switch (r) {
     case Read::I8: return s.i8(off);
     case Read::U8: return s.u8(off);
@@ -38,7 +39,10 @@ int64_t readSigned(const Bytes& s, uint32_t off, Read r) {
   return 0;
 }
 
-uint64_t readUnsigned(const Bytes& s, uint32_t off, Read r) { return static_cast<uint64_t>(readSigned(s, off, r)); }
+}  // namespace
+
+int64_t readSigned(const Bytes& s, uint32_t off, Read r) { return readValue(s, off, r); }
+uint64_t readUnsigned(const Bytes& s, uint32_t off, Read r) { return static_cast<uint64_t>(readValue(s, off, r)); }
 
 namespace {
 
@@ -114,7 +118,7 @@ void writeTextLine(Out& out, const char* text) {
 
 void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   const bool wide = readWidth(f.read) == 8;
-  const int64_t sv = readSigned(s, f.off, f.read);
+  const int64_t sv = readValue(s, f.off, f.read);
   const uint64_t uv = static_cast<uint64_t>(sv);
   char buf[256];
   switch (f.show) {
@@ -230,7 +234,56 @@ int writeFlagBlock(char* buf, size_t size, std::string_view indent, std::span<co
   return static_cast<int>(len);
 }
 
+namespace {
+// A whole line of a named number or pointer field, label and value, built
+// in one piece in the output buffer (the commonest line of all). Returns
+// false for the other value forms.
+bool writeNumberLine(Out& out, const FormatContext& ctx, const Bytes& s, const Field& f, FieldStyle style) {
+  if (f.name == nullptr) return false;
+  switch (f.show) {
+    case Show::Dec: case Show::UDec: case Show::Hex: case Show::Hex08: case Show::Ptr: break;
+    default: return false;
+  }
+  const size_t blanks = indentBlanks(ctx);
+  const size_t nameLen = std::strlen(f.name);
+  char* p = out.reserve(fieldLabelRoom(blanks, nameLen) + digits::kMaxDigits + 2);
+  if (p == nullptr) return true;  // a closed stream drops its writes
+  p = putFieldLabel(p, blanks, f.off, f.name, nameLen, style);
+  const bool wide = readWidth(f.read) == 8;
+  const int64_t sv = readValue(s, f.off, f.read);
+  const uint64_t uv = static_cast<uint64_t>(sv);
+  switch (f.show) {
+    case Show::Dec:  // "%I64d\n" / "%d\n"
+      p = digits::dec(p, wide ? sv : static_cast<int32_t>(sv));
+      break;
+    case Show::UDec:  // "%I64u\n" / "%u\n"
+      p = digits::udec(p, wide ? uv : static_cast<uint32_t>(uv));
+      break;
+    case Show::Hex:  // "x%I64X\n" / "x%X\n"
+      *p++ = 'x';
+      p = digits::hex(p, wide ? uv : static_cast<uint32_t>(uv), 1);
+      break;
+    case Show::Hex08:  // "x%016I64X\n" / "x%08X\n"
+      *p++ = 'x';
+      p = digits::hex(p, wide ? uv : static_cast<uint32_t>(uv), wide ? 16 : 8);
+      break;
+    default:  // Show::Ptr: "%p\n", or "NULL\n" when zero
+      if (static_cast<uint32_t>(uv) == 0) {
+        std::memcpy(p, "NULL", 4);
+        p += 4;
+      } else {
+        p = digits::hex(p, static_cast<uint32_t>(uv), 8);
+      }
+      break;
+  }
+  *p++ = '\n';
+  out.commit(p);
+  return true;
+}
+}  // namespace
+
 void printField(Out& out, FormatContext& ctx, const Bytes& s, const Field& f, FieldStyle style) {
+  if (writeNumberLine(out, ctx, s, f, style)) return;
   if (f.name != nullptr && f.show != Show::FlagLines) writeFieldLabel(out, ctx, f.off, f.name, style);
   writeValue(out, ctx, s, f);
 }

@@ -50,21 +50,28 @@ void writeStructHeader(Out& out, const FormatContext& ctx, const char* name, con
   out.commit(p);
 }
 
-// The field line is the most written text of the program, so it is built
-// straight in the output buffer; the text is exactly that of the formats
-// "%sx%04X\t%-30s" and "%s0X%03X\t%-30s".
-void writeFieldLabel(Out& out, const FormatContext& ctx, uint32_t offset, const char* name, FieldStyle style) {
+size_t indentBlanks(const FormatContext& ctx) {
   int64_t blanks = static_cast<int64_t>(ctx.level) * ctx.indentWidth;
   if (blanks < 0) blanks = 0;
   if (blanks > kMaxIndent) blanks = kMaxIndent;
-  if (name == nullptr) name = "(null)";
-  const size_t nameLen = std::strlen(name);
-  constexpr size_t kNameWidth = 30;
-  char* p = out.reserve(static_cast<size_t>(blanks) + 2 + digits::kMaxDigits + 1 +
-                        (nameLen > kNameWidth ? nameLen : kNameWidth));
-  if (p == nullptr) return;  // a closed stream drops its writes
-  std::memset(p, ' ', static_cast<size_t>(blanks));
-  p += blanks;
+  return static_cast<size_t>(blanks);
+}
+
+// The field line is the most written text of the program, so it is built
+// straight in the output buffer; the text is exactly that of the formats
+// "%sx%04X\t%-30s" and "%s0X%03X\t%-30s".
+namespace {
+constexpr char kSixteenBlanks[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+// n blanks at p, stored 16 at a time (up to 15 bytes past them are
+// touched; the caller's room allows it and later text overwrites them).
+inline char* putBlanks(char* p, size_t n) {
+  for (size_t k = 0; k < n; k += 16) std::memcpy(p + k, kSixteenBlanks, 16);
+  return p + n;
+}
+}  // namespace
+
+char* putFieldLabel(char* p, size_t blanks, uint32_t offset, const char* name, size_t nameLen, FieldStyle style) {
+  p = putBlanks(p, blanks);
   if (style == FieldStyle::X04) {
     *p++ = 'x';
     p = digits::hex(p, offset, 4);
@@ -74,13 +81,19 @@ void writeFieldLabel(Out& out, const FormatContext& ctx, uint32_t offset, const 
     p = digits::hex(p, offset, 3);
   }
   *p++ = '\t';
-  std::memcpy(p, name, nameLen);
+  for (size_t k = 0; k < nameLen; ++k) p[k] = name[k];
   p += nameLen;
-  if (nameLen < kNameWidth) {
-    std::memset(p, ' ', kNameWidth - nameLen);
-    p += kNameWidth - nameLen;
-  }
-  out.commit(p);
+  if (nameLen < kFieldNameWidth) p = putBlanks(p, kFieldNameWidth - nameLen);
+  return p;
+}
+
+void writeFieldLabel(Out& out, const FormatContext& ctx, uint32_t offset, const char* name, FieldStyle style) {
+  if (name == nullptr) name = "(null)";
+  const size_t blanks = indentBlanks(ctx);
+  const size_t nameLen = std::strlen(name);
+  char* p = out.reserve(fieldLabelRoom(blanks, nameLen));
+  if (p == nullptr) return;  // a closed stream drops its writes
+  out.commit(putFieldLabel(p, blanks, offset, name, nameLen, style));
 }
 
 void writeFlagName(Out& out, const FormatContext& ctx, const char* name) {

@@ -65,6 +65,18 @@ enum class FieldStyle : uint8_t { X04, ZeroX03 };
 void writeFieldLabel(Out& out, const FormatContext& ctx, uint32_t offset, const char* name,
                      FieldStyle style = FieldStyle::X04);
 
+// The pieces of the field line for callers that build a whole line in the
+// output buffer: the indent width of the context's level (as Indent
+// computes it), the room a label needs, and the label itself, written at p
+// (which has that room); returns the position after it.
+constexpr size_t kFieldNameWidth = 30;
+size_t indentBlanks(const FormatContext& ctx);
+inline size_t fieldLabelRoom(size_t blanks, size_t nameLen) {
+  // The blanks are stored 16 at a time, so up to 15 more bytes are touched.
+  return blanks + 16 + 3 + 24 + 1 + (nameLen > kFieldNameWidth ? nameLen : kFieldNameWidth) + 16;
+}
+char* putFieldLabel(char* p, size_t blanks, uint32_t offset, const char* name, size_t nameLen, FieldStyle style);
+
 // "%s\t  - %s\n": one line per set flag that has a name.
 void writeFlagName(Out& out, const FormatContext& ctx, const char* name);
 

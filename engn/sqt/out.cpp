@@ -61,7 +61,7 @@ void Out::spill(Sink& s, const char* p, size_t n) {
   }
 }
 
-char* Out::reserve(size_t n) {
+char* Out::reserveSlow(size_t n) {
   if (memory_) {
     // Memory streams grow their string and hand out its tail.
     flush();

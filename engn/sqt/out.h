@@ -42,7 +42,10 @@ class Out {
 
   // Direct access to free buffer space for hot paths: reserve() returns room
   // for at least n bytes; commit() records how many were used.
-  char* reserve(size_t n);
+  char* reserve(size_t n) {
+    if (sink_.cur != nullptr && static_cast<size_t>(sink_.end - sink_.cur) >= n) return sink_.cur;
+    return reserveSlow(n);
+  }
   void commit(char* newEnd) {
     sink_.total += static_cast<size_t>(newEnd - sink_.cur);
     sink_.cur = newEnd;
@@ -61,6 +64,7 @@ class Out {
 
  private:
   static void spill(Sink& s, const char* p, size_t n);
+  char* reserveSlow(size_t n);
   void drain();
 
   Sink sink_;

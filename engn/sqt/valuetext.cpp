@@ -48,9 +48,20 @@ int formatTid(const Bytes& b, char* buf, size_t size) { return formatLsn(b, buf,
 
 int formatLsn8(const Bytes& b, char* buf, size_t size) { return hexPairs(b, 8, buf, size); }
 
+// "TRUE (%x)" / "FALSE (%x)".
 int formatBoolHex(int32_t value, char* buf, size_t size) {
-  if (value != 0) return clampLen(snfmt(buf, size, "TRUE (%x)", value), size);
-  return clampLen(snfmt(buf, size, "FALSE (%x)", value), size);
+  char text[24];
+  char* p = text;
+  if (value != 0) {
+    std::memcpy(p, "TRUE (", 6);
+    p += 6;
+  } else {
+    std::memcpy(p, "FALSE (", 7);
+    p += 7;
+  }
+  p = digits::hexLower(p, static_cast<uint32_t>(value));
+  *p++ = ')';
+  return copyText(text, static_cast<int>(p - text), buf, size);
 }
 
 int formatObjType(uint8_t type, char* buf, size_t size) {
@@ -58,9 +69,24 @@ int formatObjType(uint8_t type, char* buf, size_t size) {
                                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "PCP", nullptr};
   const char* kind = kKinds[type & 0x0F];
   if (kind == nullptr) return clampLen(snfmt(buf, size, "INVALID TYPE: 0x%X", type), size);
-  return clampLen(snfmt(buf, size, "%s%s%s%s", kind, (type & 0x10) ? "-RORG" : "", (type & 0x40) ? "-EMP" : "",
-                        (type & 0x80) ? "-TMP" : ""),
-                  size);
+  // The kind and its suffixes ("%s%s%s%s").
+  char text[24];
+  char* p = text;
+  std::memcpy(p, kind, 3);
+  p += 3;
+  if (type & 0x10) {
+    std::memcpy(p, "-RORG", 5);
+    p += 5;
+  }
+  if (type & 0x40) {
+    std::memcpy(p, "-EMP", 4);
+    p += 4;
+  }
+  if (type & 0x80) {
+    std::memcpy(p, "-TMP", 4);
+    p += 4;
+  }
+  return copyText(text, static_cast<int>(p - text), buf, size);
 }
 
 // "{%d;%d;%s} Par={%d;%d}", built directly: object identifiers stand in

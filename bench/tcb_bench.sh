@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Times qx5fdump against xxd on one large dump made only of table control
+# block records, both writing to /dev/null.
+#
+#   bench/tcb_bench.sh [MiB] [build-dir]
+#
+# MiB defaults to 128; the build directory (default build-bench next to the
+# source tree) gets an optimised build of qx5fdump and the dump generator.
+# Prints the wall-clock and CPU times of both runs, their peak memory when
+# /usr/bin/time is present, and the speed ratio. The goal is qx5fdump at
+# least twice as fast as xxd; the script exits 1 when it is not.
+set -euo pipefail
+
+src="$(cd "$(dirname "$0")/.." && pwd)"
+mib="${1:-128}"
+build="${2:-$src/../build-bench}"
+
+cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX5_TESTS=OFF >/dev/null
+ninja -C "$build" qx5fdump mkbench_tcb >/dev/null
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+dump="$work/tcb_bench.dmp"
+"$build/mkbench_tcb" "$dump" "$mib"
+size=$(stat -c %s "$dump")
+records=$(( size / (112 + 880) ))
+echo "dump: $size bytes, $records SQLD_TCB records"
+
+# Formatted text size, for the record (one untimed run).
+text=$("$build/qx5fdump" "$dump" -s | wc -c)
+echo "qx5fdump text: $text bytes"
+
+# run NAME COMMAND...: best wall-clock time of three runs in seconds on
+# stdout; the details of the last run on stderr.
+run() {
+  local name="$1"
+  shift
+  local best=""
+  for _ in 1 2 3; do
+    if [ -x /usr/bin/time ]; then
+      /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$@" >/dev/null
+      read -r wall user sys rss <"$work/time.txt"
+    else
+      local t0 t1
+      t0=$(date +%s.%N)
+      "$@" >/dev/null
+      t1=$(date +%s.%N)
+      wall=$(echo "$t1 - $t0" | bc)
+      user="?" sys="?" rss="?"
+    fi
+    if [ -z "$best" ] || [ "$(echo "$wall < $best" | bc)" = 1 ]; then best="$wall"; fi
+  done
+  printf '%-9s best %6.2f s   (last run: user %s s, sys %s s, peak RSS %s KiB)\n' "$name" "$best" "$user" "$sys" "$rss" >&2
+  echo "$best"
+}
+
+qx5=$(run qx5fdump "$build/qx5fdump" "$dump" -s)
+xxdt=$(run xxd xxd "$dump")
+ratio=$(echo "scale=2; $xxdt / $qx5" | bc)
+echo "xxd / qx5fdump = $ratio (goal: at least 2)"
+[ "$(echo "$ratio >= 2" | bc)" = 1 ]

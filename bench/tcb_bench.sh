@@ -30,13 +30,14 @@ echo "dump: $size bytes, $records SQLD_TCB records"
 text=$("$build/qx5fdump" "$dump" -s | wc -c)
 echo "qx5fdump text: $text bytes"
 
-# run NAME COMMAND...: best wall-clock time of three runs in seconds on
-# stdout; the details of the last run on stderr.
+# run NAME COMMAND...: five runs; prints "best-wall best-cpu" (seconds; CPU
+# is user + system) on stdout and a summary line on stderr. The best of
+# several runs keeps the figures steady on a busy machine.
 run() {
   local name="$1"
   shift
-  local best=""
-  for _ in 1 2 3; do
+  local bw="" bc="" wall user sys rss cpu
+  for _ in 1 2 3 4 5; do
     if [ -x /usr/bin/time ]; then
       /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$@" >/dev/null
       read -r wall user sys rss <"$work/time.txt"
@@ -46,16 +47,19 @@ run() {
       "$@" >/dev/null
       t1=$(date +%s.%N)
       wall=$(echo "$t1 - $t0" | bc)
-      user="?" sys="?" rss="?"
+      user="$wall" sys=0 rss="?"
     fi
-    if [ -z "$best" ] || [ "$(echo "$wall < $best" | bc)" = 1 ]; then best="$wall"; fi
+    cpu=$(echo "$user + $sys" | bc)
+    if [ -z "$bw" ] || [ "$(echo "$wall < $bw" | bc)" = 1 ]; then bw="$wall"; fi
+    if [ -z "$bc" ] || [ "$(echo "$cpu < $bc" | bc)" = 1 ]; then bc="$cpu"; fi
   done
-  printf '%-9s best %6.2f s   (last run: user %s s, sys %s s, peak RSS %s KiB)\n' "$name" "$best" "$user" "$sys" "$rss" >&2
-  echo "$best"
+  printf '%-9s best wall %6.2f s, best CPU %6.2f s, peak RSS %s KiB\n' "$name" "$bw" "$bc" "$rss" >&2
+  echo "$bw $bc"
 }
 
-qx5=$(run qx5fdump "$build/qx5fdump" "$dump" -s)
-xxdt=$(run xxd xxd "$dump")
-ratio=$(echo "scale=2; $xxdt / $qx5" | bc)
-echo "xxd / qx5fdump = $ratio (goal: at least 2)"
-[ "$(echo "$ratio >= 2" | bc)" = 1 ]
+read -r qw qc < <(run qx5fdump "$build/qx5fdump" "$dump" -s)
+read -r xw xc < <(run xxd xxd "$dump")
+wall_ratio=$(echo "scale=2; $xw / $qw" | bc)
+cpu_ratio=$(echo "scale=2; $xc / $qc" | bc)
+echo "xxd / qx5fdump: wall $wall_ratio, CPU $cpu_ratio (goal: at least 2)"
+[ "$(echo "$wall_ratio >= 2" | bc)" = 1 ]

@@ -120,7 +120,8 @@ void pointerToColumns(Out& out, FormatContext& ctx, const Bytes& s, const Field&
   writePtrValue(out, p);
   if (!ctx.followPointers || p == 0) return;
   const int32_t numcols = s.i32(kTcbNumcolsOff);
-  const uint32_t want = numcols <= 0 ? 0 : (static_cast<uint32_t>(numcols) < kMaxColumnElements ? static_cast<uint32_t>(numcols) : kMaxColumnElements);
+  uint32_t want = numcols <= 0 ? 0 : static_cast<uint32_t>(numcols);
+  if (want > kMaxColumnElements) want = kMaxColumnElements;
   const Bytes arr = engine::engineMemory().read(p, want * Elem);
   const uint32_t got = arr.size() / Elem;
   F(out, ctx, arr, got);
@@ -409,9 +410,11 @@ void writeTableName(Out& out, const Bytes& tcb) {
   if (!schema.empty()) {
     out.printf("%s.%s\n", schema, table);
   } else if (tcb.i32(0x034) != 0) {
-    out.printf("TBSPACEID=%hd.TABLEID=%hd\n", static_cast<int16_t>(tcb.i32(0x030)), static_cast<int16_t>(tcb.i32(0x034)));
+    out.printf("TBSPACEID=%hd.TABLEID=%hd\n", static_cast<int16_t>(tcb.i32(0x030)),
+               static_cast<int16_t>(tcb.i32(0x034)));
   } else {
-    out.printf("TBSPACEID=%hd.TABLEID=%hd\n", static_cast<int16_t>(tcb.i32(0x01C)), static_cast<int16_t>(tcb.i32(0x020)));
+    out.printf("TBSPACEID=%hd.TABLEID=%hd\n", static_cast<int16_t>(tcb.i32(0x01C)),
+               static_cast<int16_t>(tcb.i32(0x020)));
   }
 }
 

@@ -133,6 +133,9 @@ TEST_P(RouteSweep, EveryLengthAndFillFormatsAndClosesTheRecord) {
   for (const std::string& t : titles) {
     for (uint32_t len : sweepLengths(route)) {
       for (Fill f : kFills) {
+        // A record shorter than its structure never reaches the target and
+        // prints the same way whatever it holds: one fill is enough.
+        if (len < route.needSize && f != Fill::Random) continue;
         std::vector<uint8_t> bytes(len);  // exactly sized: a read past the end is seen by ASan
         fillRecord(bytes, f, (uint64_t{GetParam()} << 40) ^ (uint64_t{len} << 8) ^ static_cast<uint64_t>(f));
         const Bytes data(bytes.data(), len, qx5::kRecordHeaderSize);

@@ -71,19 +71,8 @@ constexpr StructDesc kFixCb{"SQLB_FIX_CB", kSize_SQLB_FIX_CB, kFixCbFields};
 
 }  // namespace
 
-int32_t fmt_SQLB_OBJECT_DESC_HEAD(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kObjectDescHead);
-  return 0;
-}
-
-int32_t fmt_SQLB_OBJECT_DESC(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kObjectDesc);
-  return 0;
-}
-
-int32_t fmt_SQLB_FIX_CB(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kFixCb);
-  return 0;
-}
+QX5_STRUCT_FORMATTER(fmt_SQLB_OBJECT_DESC_HEAD, kObjectDescHead)
+QX5_STRUCT_FORMATTER(fmt_SQLB_OBJECT_DESC, kObjectDesc)
+QX5_STRUCT_FORMATTER(fmt_SQLB_FIX_CB, kFixCb)
 
 }  // namespace qx5

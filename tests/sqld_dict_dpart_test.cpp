@@ -157,7 +157,7 @@ TEST(SqldDPartArray, CountBeyondTheDataStopsWithANotice) {
   FormatContext ctx;
   qx5::fmt_SQLD_DPART_ARRAY(out, ctx, view(d), 2);
   EXPECT_EQ(out.text(), header(0, "SQLD_DPART_ARRAY", 0, 16) + dpartEntry(0, 0, 0, "NOT EXIST", "0000 0000 0000") +
-                            "   *** SQLD_DPART_ARRAY: the rest lies outside the record ***\n\n");
+                            "   *** SQLD_DPART_ARRAY elements: the rest lies outside the record ***\n\n");
 }
 
 // ---- global index map -------------------------------------------------------
@@ -280,9 +280,9 @@ TEST_F(SqldDPartCbFollow, MapLargerThanTheMemoryStopsWithANotice) {
   const std::string& t = out.text();
   EXPECT_NE(t.find("   DPID[0]:\n"), std::string::npos);
   EXPECT_EQ(t.find("DPID[1]"), std::string::npos);
-  EXPECT_NE(t.find("      *** SQLD_DPART_ARRAY: the rest lies outside the record ***\n"), std::string::npos);
+  EXPECT_NE(t.find("      *** SQLD_DPART_ARRAY elements: the rest lies outside the record ***\n"), std::string::npos);
   EXPECT_NE(t.find(header(1, "SQLD_GLOBALINDEX_ARRAY", 0x00C00000, 8) +
-                   "      *** SQLD_GLOBALINDEX_ARRAY: the rest lies outside the record ***\n\n"),
+                   "      *** SQLD_GLOBALINDEX_ARRAY elements: the rest lies outside the record ***\n\n"),
             std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "digits.h"
+#include "bounds.h"
 #include "hexrows.h"
 #include "valuetext.h"
 
@@ -296,6 +297,26 @@ void printStruct(Out& out, FormatContext& ctx, const Bytes& s, const StructDesc&
   writeStructHeader(out, ctx, d.name, s, d.size);
   LevelUp up(ctx);
   printFields(out, ctx, s, d.fields, d.style);
+}
+
+void printStructArray(Out& out, FormatContext& ctx, const Bytes& data, uint32_t count, const ArrayDesc& d) {
+  const uint32_t shown = elementsInside(data, 0, d.elementSize, count);
+  writeStructHeader(out, ctx, d.name, data, d.elementSize);
+  {
+    LevelUp up(ctx);
+    const Indent ind(ctx);
+    for (uint32_t i = 0; i < shown; ++i) {
+      out.printf("%s%s[%d]:\n", ind.c_str(), d.label, i);
+      LevelUp entry(ctx, d.fieldsDeeper ? 1 : 0);
+      printFields(out, ctx, data.sub(static_cast<uint64_t>(i) * d.elementSize, d.elementSize), d.fields, d.style);
+    }
+    if (shown < count) {
+      char what[96];
+      snfmt(what, "%s elements", d.name);
+      writeOutsideRecord(out, &ctx, what);
+    }
+  }
+  if (d.blankLineAfter) out.put('\n');
 }
 
 }  // namespace qx5

@@ -137,6 +137,30 @@ void printFields(Out& out, FormatContext& ctx, const Bytes& s, std::span<const F
 // fields one level deeper, level restored.
 void printStruct(Out& out, FormatContext& ctx, const Bytes& s, const StructDesc& d);
 
+// Defines a field-per-line formatter that prints one described structure:
+//   QX5_STRUCT_FORMATTER(fmt_SQLB_OBJECT_DESC, kObjectDesc)
+#define QX5_STRUCT_FORMATTER(name, desc)                  \
+  int32_t name(Out& out, FormatContext& ctx, Bytes data) { \
+    printStruct(out, ctx, data, desc);                     \
+    return 0;                                              \
+  }
+
+// An array of fixed-size elements of one layout: the header line (with the
+// size of one element), then each element under its label line
+// "<indent><label>[i]:" and its fields. Only elements wholly inside the
+// bytes are printed; when fewer than `count` fit, one outside-record notice
+// ("<name> elements") follows.
+struct ArrayDesc {
+  const char* name;        // the header's structure name
+  uint32_t elementSize;
+  const char* label;       // the label of each element, before "[i]:"
+  std::span<const Field> fields;
+  bool fieldsDeeper = false;  // element fields one level below the label
+  bool blankLineAfter = false;
+  FieldStyle style = FieldStyle::X04;
+};
+void printStructArray(Out& out, FormatContext& ctx, const Bytes& data, uint32_t count, const ArrayDesc& d);
+
 // The text of a name block: one line "<indent>\t - <name>\n" per flag of
 // the table whose bits are all set in value, in table order. Written into
 // buf (NUL-terminated, cut to size); returns the length of the whole text.

@@ -145,26 +145,6 @@ constexpr Field kGlobalIndexEntryFields[] = {
     custom(0x6, "gInxFlags", writeGInxFlags),
 };
 
-// An array of entries: header with the size of one entry, then each entry
-// under its "<tag>[i]:" line with its fields one level deeper.
-int32_t printEntryArray(Out& out, FormatContext& ctx, const Bytes& data, uint32_t count, const char* name,
-                        uint32_t entrySize, const char* tag, std::span<const Field> fields) {
-  const uint32_t shown = elementsInside(data, 0, entrySize, count);
-  writeStructHeader(out, ctx, name, data, entrySize);
-  {
-    LevelUp up(ctx);
-    const Indent ind(ctx);
-    for (uint32_t i = 0; i < shown; ++i) {
-      out.printf("%s%s[%d]:\n", ind.c_str(), tag, i);
-      LevelUp entry(ctx);
-      printFields(out, ctx, data.sub(static_cast<uint64_t>(i) * entrySize, entrySize), fields);
-    }
-    if (shown < count) writeOutsideRecord(out, &ctx, name);
-  }
-  out.put('\n');
-  return 0;
-}
-
 // A map pointer of the partition block. When pointers are followed, the
 // map it points to follows, with the block's entry count.
 int32_t entryCount(int32_t size) { return size > 0 ? size : 0; }
@@ -222,13 +202,16 @@ int32_t fmt_SQLD_DPART_CB(Out& out, FormatContext& ctx, Bytes data) {
 }
 
 int32_t fmt_SQLD_DPART_ARRAY(Out& out, FormatContext& ctx, Bytes data, uint32_t count) {
-  return printEntryArray(out, ctx, data, count, "SQLD_DPART_ARRAY", kSize_SQLD_DPART_ARRAY, "DPID",
-                         kDPartEntryFields);
+  static constexpr ArrayDesc kArray{"SQLD_DPART_ARRAY", kSize_SQLD_DPART_ARRAY, "DPID", kDPartEntryFields, true, true};
+  printStructArray(out, ctx, data, count, kArray);
+  return 0;
 }
 
 int32_t fmt_SQLD_GLOBALINDEX_ARRAY(Out& out, FormatContext& ctx, Bytes data, uint32_t count) {
-  return printEntryArray(out, ctx, data, count, "SQLD_GLOBALINDEX_ARRAY", kSize_SQLD_GLOBALINDEX_ARRAY, "GIID",
-                         kGlobalIndexEntryFields);
+  static constexpr ArrayDesc kArray{"SQLD_GLOBALINDEX_ARRAY", kSize_SQLD_GLOBALINDEX_ARRAY, "GIID",
+                                    kGlobalIndexEntryFields, true, true};
+  printStructArray(out, ctx, data, count, kArray);
+  return 0;
 }
 
 }  // namespace qx5

@@ -198,30 +198,11 @@ constexpr Field kColInfoFields[] = {
 
 }  // namespace
 
-int32_t fmt_SQLDCSL_OBJPARM(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kCslObjParm);
-  return 0;
-}
-
-int32_t fmt_SQLD_MONITOR_CSL(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kMonitorCsl);
-  return 0;
-}
-
-int32_t fmt_SQLD_TCB_CSL(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kTcbCsl);
-  return 0;
-}
-
-int32_t fmt_SQLD_LFFPARMS(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kLffParms);
-  return 0;
-}
-
-int32_t fmt_SQLDX_PARMAREA(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kLobParmArea);
-  return 0;
-}
+QX5_STRUCT_FORMATTER(fmt_SQLDCSL_OBJPARM, kCslObjParm)
+QX5_STRUCT_FORMATTER(fmt_SQLD_MONITOR_CSL, kMonitorCsl)
+QX5_STRUCT_FORMATTER(fmt_SQLD_TCB_CSL, kTcbCsl)
+QX5_STRUCT_FORMATTER(fmt_SQLD_LFFPARMS, kLffParms)
+QX5_STRUCT_FORMATTER(fmt_SQLDX_PARMAREA, kLobParmArea)
 
 int32_t fmt_SQLD_TCB_LONG(Out& out, FormatContext& ctx, Bytes data) {
   writeStructHeader(out, ctx, "SQLD_TCB_LONG", data, kSize_SQLD_TCB_LONG);
@@ -233,28 +214,12 @@ int32_t fmt_SQLD_TCB_LONG(Out& out, FormatContext& ctx, Bytes data) {
   return 0;
 }
 
-int32_t fmt_SQLD_DEBUG_FIXPG(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kDebugFixPg);
-  return 0;
-}
-
-int32_t fmt_SQLD_DEBUG_CB(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kDebugCb);
-  return 0;
-}
+QX5_STRUCT_FORMATTER(fmt_SQLD_DEBUG_FIXPG, kDebugFixPg)
+QX5_STRUCT_FORMATTER(fmt_SQLD_DEBUG_CB, kDebugCb)
 
 int32_t fmt_SQLD_COLINFO(Out& out, FormatContext& ctx, Bytes data, uint32_t count) {
-  const uint32_t wanted = count < kMaxColInfoElements ? count : kMaxColInfoElements;
-  const uint32_t shown = elementsInside(data, 0, kSize_SQLD_COLINFO, wanted);
-  writeStructHeader(out, ctx, "SQLD_COLINFO", data, kSize_SQLD_COLINFO);
-  LevelUp up(ctx);
-  const Indent ind(ctx);
-  for (uint32_t i = 0; i < shown; ++i) {
-    out.printf("%sColumn[%d]:\n", ind.c_str(), i);
-    printFields(out, ctx, data.sub(static_cast<uint64_t>(i) * kSize_SQLD_COLINFO, kSize_SQLD_COLINFO),
-                kColInfoFields);
-  }
-  if (shown < wanted) writeOutsideRecord(out, &ctx, "SQLD_COLINFO elements");
+  static constexpr ArrayDesc kArray{"SQLD_COLINFO", kSize_SQLD_COLINFO, "Column", kColInfoFields};
+  printStructArray(out, ctx, data, count < kMaxColInfoElements ? count : kMaxColInfoElements, kArray);
   return 0;
 }
 

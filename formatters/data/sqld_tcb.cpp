@@ -434,25 +434,10 @@ int fmtFlags_tcbDebugFlags(uint32_t flags, const char* indent, char* buf, size_t
   return writeFlagBlock(buf, size, indent, kDebugFlags, flags);
 }
 
-int32_t fmt_SQLI_SMPLOC(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kSmpLocDesc);
-  return 0;
-}
-
-int32_t fmt_SQLI_SMP_PSEUDO_EMPTY_LOC(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kSmpPseudoEmptyLocDesc);
-  return 0;
-}
-
-int32_t fmt_SQLI_TCB_SMPLOC(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kTcbSmpLocDesc);
-  return 0;
-}
-
-int32_t fmt_SQLD_MONITOR_TABLE(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kMonitorTableDesc);
-  return 0;
-}
+QX5_STRUCT_FORMATTER(fmt_SQLI_SMPLOC, kSmpLocDesc)
+QX5_STRUCT_FORMATTER(fmt_SQLI_SMP_PSEUDO_EMPTY_LOC, kSmpPseudoEmptyLocDesc)
+QX5_STRUCT_FORMATTER(fmt_SQLI_TCB_SMPLOC, kTcbSmpLocDesc)
+QX5_STRUCT_FORMATTER(fmt_SQLD_MONITOR_TABLE, kMonitorTableDesc)
 
 int32_t fmt_SQLD_TCB_NAME(Out& out, FormatContext& ctx, Bytes data) {
   NameDepth depth;
@@ -460,10 +445,7 @@ int32_t fmt_SQLD_TCB_NAME(Out& out, FormatContext& ctx, Bytes data) {
   return 0;
 }
 
-int32_t fmt_SQLD_SHADOW_INX_INFO(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kShadowInxInfoDesc);
-  return 0;
-}
+QX5_STRUCT_FORMATTER(fmt_SQLD_SHADOW_INX_INFO, kShadowInxInfoDesc)
 
 int32_t fmt_SQLD_TCB(Out& out, FormatContext& ctx, Bytes data) {
   // Pointed-to blocks may come from engine memory that holds less than a

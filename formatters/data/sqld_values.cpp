@@ -129,30 +129,15 @@ int fmtEnum_isolation(int32_t level, char* buf, size_t size) {
   return 0;
 }
 
-int32_t fmt_SQLD_FIELD(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kField);
-  return 0;
-}
+QX5_STRUCT_FORMATTER(fmt_SQLD_FIELD, kField)
 
 int32_t fmt_SQLD_COLUMN(Out& out, FormatContext& ctx, Bytes data, uint32_t count) {
-  const uint32_t wanted = count < kMaxColumnElements ? count : kMaxColumnElements;
-  const uint32_t shown = elementsInside(data, 0, kSize_SQLD_COLUMN, wanted);
-  writeStructHeader(out, ctx, "SQLD_COLUMN", data, kSize_SQLD_COLUMN);
-  LevelUp up(ctx);
-  const Indent ind(ctx);
-  for (uint32_t i = 0; i < shown; ++i) {
-    out.printf("%sColumn[%d]:\n", ind.c_str(), i);
-    printFields(out, ctx, data.sub(static_cast<uint64_t>(i) * kSize_SQLD_COLUMN, kSize_SQLD_COLUMN),
-                kColumnElementFields);
-  }
-  if (shown < wanted) writeOutsideRecord(out, &ctx, "SQLD_COLUMN elements");
+  static constexpr ArrayDesc kArray{"SQLD_COLUMN", kSize_SQLD_COLUMN, "Column", kColumnElementFields};
+  printStructArray(out, ctx, data, count < kMaxColumnElements ? count : kMaxColumnElements, kArray);
   return 0;
 }
 
-int32_t fmt_sqlz_value(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, kValue);
-  return 0;
-}
+QX5_STRUCT_FORMATTER(fmt_sqlz_value, kValue)
 
 int32_t fmt_SQLD_KEY(Out& out, FormatContext& ctx, Bytes data) {
   writeStructHeader(out, ctx, "SQLD_KEY", data, kSize_SQLD_KEY);

@@ -12,6 +12,7 @@
 #include "engn/sqt/format_context.h"
 #include "engn/sqt/out.h"
 #include "engn/sqt/valuetext.h"
+#include "expected_text.h"
 
 namespace {
 
@@ -20,19 +21,7 @@ using qx5test::Data;
 
 std::string blanks(size_t n) { return std::string(n, ' '); }
 
-std::string hex4(uint32_t v) {
-  const char* d = "0123456789ABCDEF";
-  std::string s;
-  for (int k = 12; k >= 0; k -= 4) s += d[(v >> k) & 15];
-  return s;
-}
-
-// "<indent>x%04X\t%-30s<value>\n", built by hand.
-std::string line(int level, uint32_t off, const std::string& name, const std::string& value) {
-  std::string n = name;
-  if (n.size() < 30) n += blanks(30 - n.size());
-  return blanks(static_cast<size_t>(level) * 3) + "x" + hex4(off) + "\t" + n + value + "\n";
-}
+using qx5test::field;
 
 constexpr CodeName kCodes[] = {{1, "ONE"}, {2, "TWO"}};
 constexpr NameTable kNames{kCodes};
@@ -74,12 +63,13 @@ TEST(Fields, EveryNumericForm) {
   FormatContext ctx;
   Out out;
   printFields(out, ctx, Bytes(d.vec().data(), 0x80), kTable);
-  EXPECT_EQ(out.text(), line(0, 0x00, "i32", "-5") + line(0, 0x04, "u32", "4294967295") + line(0, 0x08, "i16", "-2") +
-                            line(0, 0x0A, "u16", "65535") + line(0, 0x0C, "i8", "-128") + line(0, 0x0D, "u8", "255") +
-                            line(0, 0x10, "i64", "-3") + line(0, 0x18, "u64", "18446744073709551615") +
-                            line(0, 0x20, "hex", "xABC") + line(0, 0x18, "hex64", "xFFFFFFFFFFFFFFFF") +
-                            line(0, 0x24, "hex08", "x00000ABC") + line(0, 0x10, "hex64w", "xFFFFFFFFFFFFFFFD") +
-                            line(0, 0x08, "hex08w16", "x0000FFFE"));
+  EXPECT_EQ(out.text(), field(0, 0x00, "i32", "-5") + field(0, 0x04, "u32", "4294967295") +
+                            field(0, 0x08, "i16", "-2") + field(0, 0x0A, "u16", "65535") +
+                            field(0, 0x0C, "i8", "-128") + field(0, 0x0D, "u8", "255") +
+                            field(0, 0x10, "i64", "-3") + field(0, 0x18, "u64", "18446744073709551615") +
+                            field(0, 0x20, "hex", "xABC") + field(0, 0x18, "hex64", "xFFFFFFFFFFFFFFFF") +
+                            field(0, 0x24, "hex08", "x00000ABC") + field(0, 0x10, "hex64w", "xFFFFFFFFFFFFFFFD") +
+                            field(0, 0x08, "hex08w16", "x0000FFFE"));
 }
 
 TEST(Fields, PointerBoolAndValueTexts) {
@@ -96,12 +86,12 @@ TEST(Fields, PointerBoolAndValueTexts) {
   FormatContext ctx;
   Out out;
   printFields(out, ctx, b, kTable);
-  EXPECT_EQ(out.text(), line(0, 0x28, "nullPtr", "NULL") + line(0, 0x2C, "ptr", "00001000") +
-                            line(0, 0x30, "yes", "TRUE (1)") + line(0, 0x34, "no", "FALSE (0)") +
-                            line(0, 0x38, "lsn", "0000 1234 ABCD") + line(0, 0x38, "tid", "0000 1234 ABCD") +
-                            line(0, 0x40, "lsn8", "0102 0304 0506 0708") +
-                            line(0, 0x48, "objId", "{1;2;INX} Par={3;4}") + line(0, 0x54, "spin", spin) +
-                            line(0, 0x58, "latch", lat));
+  EXPECT_EQ(out.text(), field(0, 0x28, "nullPtr", "NULL") + field(0, 0x2C, "ptr", "00001000") +
+                            field(0, 0x30, "yes", "TRUE (1)") + field(0, 0x34, "no", "FALSE (0)") +
+                            field(0, 0x38, "lsn", "0000 1234 ABCD") + field(0, 0x38, "tid", "0000 1234 ABCD") +
+                            field(0, 0x40, "lsn8", "0102 0304 0506 0708") +
+                            field(0, 0x48, "objId", "{1;2;INX} Par={3;4}") + field(0, 0x54, "spin", spin) +
+                            field(0, 0x58, "latch", lat));
 }
 
 TEST(Fields, NamedCodesAndFlags) {
@@ -124,10 +114,10 @@ TEST(Fields, NamedCodesAndFlags) {
                                     "\t  - F_TWO_AND_FOUR\n";
   const std::string blockText =
       ind + "\t - F_ONE\n" + ind + "\t - F_TWO\n" + ind + "\t - F_FOUR\n" + ind + "\t - F_TWO_AND_FOUR\n" + "\n";
-  EXPECT_EQ(out.text(), line(1, 0x60, "known", "TWO") + line(1, 0x64, "unknown", "*INVALID*") +
-                            line(1, 0x64, "marker", "Unknown (9)") + line(1, 0x60, "enumNum", "2 (TWO)") +
-                            line(1, 0x64, "enumNumBad", "9 (*INVALID*)") + line(1, 0x60, "nameNum", "TWO (2)") +
-                            line(1, 0x64, "nameNumBad", "Unknown (9) (9)") + line(1, 0x68, "flags", "x00000007") +
+  EXPECT_EQ(out.text(), field(1, 0x60, "known", "TWO") + field(1, 0x64, "unknown", "*INVALID*") +
+                            field(1, 0x64, "marker", "Unknown (9)") + field(1, 0x60, "enumNum", "2 (TWO)") +
+                            field(1, 0x64, "enumNumBad", "9 (*INVALID*)") + field(1, 0x60, "nameNum", "TWO (2)") +
+                            field(1, 0x64, "nameNumBad", "Unknown (9) (9)") + field(1, 0x68, "flags", "x00000007") +
                             flagLinesText + flagLinesText + blockText);
 }
 
@@ -138,7 +128,7 @@ TEST(Fields, FlagsWithoutAnyNamedBitSet) {
   FormatContext ctx;
   Out out;
   printFields(out, ctx, Bytes(d.vec().data(), 0x80), kTable);
-  EXPECT_EQ(out.text(), line(0, 0x68, "flags", "x80000000"));
+  EXPECT_EQ(out.text(), field(0, 0x68, "flags", "x80000000"));
 }
 
 TEST(Fields, TextHexRowsBytesLabelAndCustom) {
@@ -153,12 +143,12 @@ TEST(Fields, TextHexRowsBytesLabelAndCustom) {
   Out out;
   printFields(out, ctx, Bytes(d.vec().data(), 0x80), kTable);
   const std::string row = "DEADBEEF" + blanks(31) + "...." + blanks(12) + "\n";
-  std::string want = line(1, 0x6C, "text", "abc") + line(1, 0x74, "full", "ABCDEFGH") +
-                     line(1, 0x70, "bytes", "deadbeef");
-  want += line(1, 0x70, "rows", "") + blanks(3) + row;
-  want += line(1, 0x70, "deeper", "") + blanks(6) + row;
-  want += line(1, 0x78, "label", "");
-  want += line(1, 0x2C, "custom", "custom:4096");
+  std::string want = field(1, 0x6C, "text", "abc") + field(1, 0x74, "full", "ABCDEFGH") +
+                     field(1, 0x70, "bytes", "deadbeef");
+  want += field(1, 0x70, "rows", "") + blanks(3) + row;
+  want += field(1, 0x70, "deeper", "") + blanks(6) + row;
+  want += field(1, 0x78, "label", "");
+  want += field(1, 0x2C, "custom", "custom:4096");
   EXPECT_EQ(out.text(), want);
 }
 
@@ -178,11 +168,11 @@ TEST(Fields, NestedStructuresIndentOneLevelDeeperAndRestoreTheLevel) {
   EXPECT_EQ(ctx.level, 0);
   // The nested field line carries no value; the nested header ends it.
   std::string want = "\nOUTER: Address:00000100, Size:x80, Size:128\n";
-  want += line(1, 0x00, "before", "-5");
+  want += field(1, 0x00, "before", "-5");
   want += "   x0040\tsub" + blanks(27);
   want += "\n   SUB: Address:00000140, Size:x8, Size:8\n";
-  want += line(2, 0x00, "subField", "67305985");  // bytes 01 02 03 04
-  want += line(1, 0x00, "after", "-5");
+  want += field(2, 0x00, "subField", "67305985");  // bytes 01 02 03 04
+  want += field(1, 0x00, "after", "-5");
   EXPECT_EQ(out.text(), want);
 }
 
@@ -192,7 +182,7 @@ TEST(Fields, ZeroXVariantStyle) {
   FormatContext ctx;
   Out out;
   printStruct(out, ctx, Bytes(d.vec().data(), 0x80), StructDesc{"SQLD_TRAN_CB", 92, kTable, FieldStyle::ZeroX03});
-  EXPECT_EQ(out.text(), "\nSQLD_TRAN_CB: Address:00000000, Size:x5C, Size:92\n   0X00A\tcount" + blanks(25) + "65535\n");
+  EXPECT_EQ(out.text(), qx5test::header(0, "SQLD_TRAN_CB", 0, 92) + qx5test::field0X(1, 0x0A, "count", "65535"));
 }
 
 TEST(Fields, FieldsPastTheViewReadAsZero) {
@@ -202,8 +192,8 @@ TEST(Fields, FieldsPastTheViewReadAsZero) {
   FormatContext ctx;
   Out out;
   printFields(out, ctx, Bytes(d.vec().data(), 0x80), kTable);
-  EXPECT_EQ(out.text(), line(0, 0x7E, "straddles", "0") + line(0, 0x7C, "cutText", "WXYZ") +
-                            line(0, 0x100, "outside", "NULL"));
+  EXPECT_EQ(out.text(), field(0, 0x7E, "straddles", "0") + field(0, 0x7C, "cutText", "WXYZ") +
+                            field(0, 0x100, "outside", "NULL"));
 }
 
 TEST(Fields, TwoRecordsInARowBothStartAtLevelZero) {

@@ -9,17 +9,14 @@
 #include "engn/sqt/format_context.h"
 #include "engn/sqt/hexrows.h"
 #include "engn/sqt/out.h"
+#include "expected_text.h"
 
 namespace {
 
 using qx5::Bytes;
 
-std::vector<uint8_t> seq(uint8_t first, size_t n) {
-  std::vector<uint8_t> v(n);
-  for (size_t k = 0; k < n; ++k) v[k] = static_cast<uint8_t>(first + k);
-  return v;
-}
-Bytes view(const std::vector<uint8_t>& v) { return Bytes(v.data(), static_cast<uint32_t>(v.size())); }
+using qx5test::seq;
+using qx5test::view;
 std::string blanks(size_t n) { return std::string(n, ' '); }
 
 // ---- Layout A ------------------------------------------------------------

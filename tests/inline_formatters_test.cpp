@@ -12,6 +12,7 @@
 #include "engn/sqt/table_access.h"
 #include "engn/sqt/tq_records.h"
 #include "engn/sqt/type_records.h"
+#include "expected_text.h"
 
 using qx5::Bytes;
 using qx5::Out;
@@ -19,7 +20,7 @@ using qx5test::Data;
 
 namespace {
 
-qx5::Bytes view(const Data& d) { return Bytes(d.vec().data(), static_cast<uint32_t>(d.size())); }
+using qx5test::view;
 
 template <class F>
 std::string run(F f, const Data& d) {
@@ -37,7 +38,7 @@ std::string lineOf(const std::string& text, const std::string& label) {
   return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-std::string notice(const char* what) { return std::string("*** ") + what + ": the rest lies outside the record ***\n"; }
+using qx5test::outsideNotice;
 
 // A labelled SQLCA of zeros as it prints after "save_sqlca" and the like.
 std::string zeroSqlca() {
@@ -75,7 +76,7 @@ TEST(InlineTq, TqconnPrintsIdAndEachConnection) {
 
 TEST(InlineTq, TqconnCountBoundedByRecord) {
   std::string text = run(qx5::fmt_TQCONN, tqconn(3, 2));
-  EXPECT_NE(text.find("conn/node             : 11/-2\n" + notice("conn/node")), std::string::npos);
+  EXPECT_NE(text.find("conn/node             : 11/-2\n" + outsideNotice("conn/node")), std::string::npos);
   EXPECT_EQ(text.find("conn/node             : 12"), std::string::npos);
   // A count of 0 or less prints no connection and no notice.
   for (int16_t n : {0, -4}) {
@@ -223,7 +224,7 @@ TEST(InlineTq, BqsCbConnectionsBoundedByRecord) {
   std::string text = run(qx5::fmt_BQS_CB, d);
   EXPECT_NE(text.find("Connection    1    :\n"), std::string::npos);
   EXPECT_EQ(text.find("Connection    2"), std::string::npos);
-  EXPECT_EQ(text.substr(text.size() - notice("connections").size()), notice("connections"));
+  EXPECT_EQ(text.substr(text.size() - outsideNotice("connections").size()), outsideNotice("connections"));
   EXPECT_EQ(run(qx5::fmt_BQS_CB, bqsCb(-1, 1)).find("Connection"), std::string::npos);
 }
 
@@ -248,7 +249,7 @@ TEST(InlineTq, BqsSpillCbCursors) {
             "   recid           : 0\n"
             "   csr_handle      : 00000000\n");
   d.u16(18, 3);
-  EXPECT_EQ(run(qx5::fmt_BQS_SPILL_CB, d).find(notice("cursors")) != std::string::npos, true);
+  EXPECT_EQ(run(qx5::fmt_BQS_SPILL_CB, d).find(outsideNotice("cursors")) != std::string::npos, true);
 }
 
 TEST(InlineTq, BqsSpillTableRowsThenLines) {
@@ -537,13 +538,13 @@ TEST(InlineSqya, SrpAddressIsTheEntrysDumpFileOffset) {
 TEST(InlineSqya, CountsBoundedByRecord) {
   // 5 attributes announced, the record ends inside the SRP array.
   EXPECT_EQ(run3(qx5::kSqyaAdtFullHeader, adt(0, 5, 0, 48)),
-            adtHeader("0", "5", "0") + kSrpHeading + notice("SRP and metatype arrays"));
+            adtHeader("0", "5", "0") + kSrpHeading + outsideNotice("SRP and metatype arrays"));
   // total_length beyond the record: the bytes that are there, then the notice.
   Data lob = adt(0, 0, 1000, 36);
   lob.bytes(32, {0x30, 0x31, 0x32, 0x33});
   EXPECT_EQ(run3(qx5::kSqyaAdtLobified, lob),
             adtHeader("0", "0", "1000") + "Offset\n0000:  30 31 32 33 " + std::string(36, ' ') +
-                " >0123            <\n\n\n" + notice("ADT value"));
+                " >0123            <\n\n\n" + outsideNotice("ADT value"));
   // A total_length below the header size shows an empty area.
   EXPECT_EQ(run3(qx5::kSqyaAdtLobified, adt(0, 0, 4, 32)),
             adtHeader("0", "0", "4") + "Offset\n0000:  " + std::string(48, ' ') + " >" + std::string(16, ' ') +
@@ -594,7 +595,7 @@ TEST(InlineSqya, MbBufferUsedPartLimitedTo400AndToRecord) {
   EXPECT_NE(run(qx5::fmt_SQYA_MB_BUFFER, mbBuffer(-2147483647 - 1, 2147483647, 4)).find("0000:  " +
                                                                                           std::string(48, ' ')),
             std::string::npos);
-  EXPECT_NE(run(qx5::fmt_SQYA_MB_BUFFER, mbBuffer(2147483647, -2147483647 - 1, 4)).find(notice("datatypes")),
+  EXPECT_NE(run(qx5::fmt_SQYA_MB_BUFFER, mbBuffer(2147483647, -2147483647 - 1, 4)).find(outsideNotice("datatypes")),
             std::string::npos);
 }
 
@@ -623,8 +624,9 @@ TEST(InlineSqyt, GroupNamesAreaBoundedByRecord) {
   EXPECT_EQ(run(qx5::fmt_SQYT_TRF_UDT_GROUP_NAMES, d),
             head + "Offset\n0000:  41 42 43 44 " + std::string(36, ' ') + " >ABCD            <\n\n\n");
   d.i32(0, 100000);
-  EXPECT_NE(run(qx5::fmt_SQYT_TRF_UDT_GROUP_NAMES, d).find(" >ABCD            <\n\n\n" + notice("trfs_names_area")),
-            std::string::npos);
+  EXPECT_NE(
+      run(qx5::fmt_SQYT_TRF_UDT_GROUP_NAMES, d).find(" >ABCD            <\n\n\n" + outsideNotice("trfs_names_area")),
+      std::string::npos);
   d.i32(0, -5);
   EXPECT_NE(run(qx5::fmt_SQYT_TRF_UDT_GROUP_NAMES, d).find("0000:  " + std::string(48, ' ')), std::string::npos);
 }
@@ -706,7 +708,7 @@ TEST(InlineSection, CommonSectionInfo) {
   Data shortName(174);
   shortName.u8(12, 255);
   std::string text = run(qx5::fmt_CommonSectionInfo, shortName);
-  EXPECT_NE(text.find("         table name     : " + std::string(161, '\0') + "\n" + notice("table name")),
+  EXPECT_NE(text.find("         table name     : " + std::string(161, '\0') + "\n" + outsideNotice("table name")),
             std::string::npos);
 }
 

@@ -7,7 +7,9 @@
 #include "dump_builder.h"
 #include "engn/sqt/dispatcher.h"
 #include "engn/sqt/out.h"
+#include "expected_text.h"
 #include "formatters/services/nls_fcm.h"
+#include "route_checks.h"
 
 using qx5::Bytes;
 using qx5::Out;
@@ -15,7 +17,7 @@ using qx5test::Data;
 
 namespace {
 
-Bytes view(const Data& d) { return Bytes(d.vec().data(), static_cast<uint32_t>(d.size())); }
+using qx5test::view;
 
 std::string nul(size_t n) { return std::string(n, '\0'); }
 
@@ -125,17 +127,7 @@ TEST(NlsFcmRoutes, TitlesAndShortRecords) {
     const char* title;
     uint32_t need;
   } shorts[] = {{"NLSWA:x", 277}, {"FCM_BDS_UID", 36}, {"FCM_BQS_UID", 42}};
-  for (const Short& s : shorts) {
-    Data d(s.need - 1);
-    Out out;
-    qx5::FormatContext ctx;
-    qx5::callRoute(*qx5::findRoute(s.title), out, ctx, view(d), 0, s.title, 0);
-    EXPECT_EQ(out.text().rfind("*** The record holds " + std::to_string(s.need - 1) + " bytes; its structure needs " +
-                                   std::to_string(s.need) + ".",
-                               0),
-              0u)
-        << s.title;
-  }
+  for (const Short& s : shorts) qx5test::expectRefusesShortRecord(s.title, s.need);
 }
 
 }  // namespace

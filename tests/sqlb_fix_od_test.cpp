@@ -9,6 +9,8 @@
 #include "engn/sqt/dispatcher.h"
 #include "engn/sqt/format_context.h"
 #include "engn/sqt/out.h"
+#include "expected_text.h"
+#include "route_checks.h"
 #include "sqb/sqlb_pd_fmt.h"
 
 namespace {
@@ -17,27 +19,9 @@ using qx5::Bytes;
 using qx5::FormatContext;
 using qx5::Out;
 
-std::string indent(int level) { return std::string(static_cast<size_t>(level) * 3, ' '); }
-
-// "\n" and "%s%s: Address:%p, Size:x%X, Size:%u\n".
-std::string header(int level, const char* name, uint32_t addr, uint32_t size) {
-  char b[200];
-  std::snprintf(b, sizeof b, "\n%s%s: Address:%08X, Size:x%X, Size:%u\n", indent(level).c_str(), name, addr, size, size);
-  return b;
-}
-// "%sx%04X\t%-30s" and the value.
-std::string field(int level, uint32_t off, const char* name, const std::string& value) {
-  char b[200];
-  std::snprintf(b, sizeof b, "%sx%04X\t%-30s", indent(level).c_str(), off, name);
-  return b + value + "\n";
-}
-// The field line of a nested structure: no value; the nested header's
-// blank line ends it.
-std::string nestedLabel(int level, uint32_t off, const char* name) {
-  char b[200];
-  std::snprintf(b, sizeof b, "%sx%04X\t%-30s", indent(level).c_str(), off, name);
-  return b;
-}
+using qx5test::field;
+using qx5test::header;
+using qx5test::label;
 
 // An object descriptor: pool 3, object 7, an index of a temporary table
 // space, parent pool 65535 and object 2.
@@ -64,7 +48,7 @@ std::string expectedHead(int level, uint32_t addr) {
 
 std::string expectedDesc(int level, uint32_t addr) {
   const int f = level + 1;
-  return header(level, "SQLB_OBJECT_DESC", addr, 68) + nestedLabel(f, 0x00, "odHead") + expectedHead(f, addr) +
+  return header(level, "SQLB_OBJECT_DESC", addr, 68) + label(f, 0x00, "odHead") + expectedHead(f, addr) +
          field(f, 0x30, "pageSize", "4096") + field(f, 0x34, "extentSize", "32") +
          field(f, 0x38, "bufferPoolID", "-1") + field(f, 0x3C, "partialHash", "3000000000") +
          field(f, 0x40, "bufferPool", "0012ABCD");
@@ -117,7 +101,7 @@ std::string expectedFixCb(uint32_t buffptr, uint32_t bpdPtr, const char* state, 
     std::snprintf(b, sizeof b, "%08X", v);
     return v ? std::string(b) : std::string("NULL");
   };
-  const std::string obj = nestedLabel(1, 0x38, "obj") + expectedDesc(1, base + 0x38);
+  const std::string obj = label(1, 0x38, "obj") + expectedDesc(1, base + 0x38);
   return header(0, "SQLB_FIX_CB", base, 128) + obj + field(1, 0x00, "accessMethod", "2") +
          field(1, 0x04, "fixMode", "-3") + field(1, 0x08, "buffptr", p(buffptr)) +
          field(1, 0x0C, "bpdPtr", p(bpdPtr)) + state + "\n" + field(1, 0x10, "estoreDescriptor", "NULL") +
@@ -164,20 +148,8 @@ TEST(SqlbFixCb, RoutedShortRecordGetsTheNotice) {
 }
 
 TEST(SqlbObjectDesc, RoutedTitlesNeedTheirSizes) {
-  struct {
-    const char* title;
-    uint32_t need;
-  } rows[] = {{"SQLB_OBJECT_DESC", 68}, {"SQLB_OBJECT_DESC_HEAD", 48}};
-  for (const auto& row : rows) {
-    const qx5::Route* r = qx5::findRoute(row.title);
-    ASSERT_NE(r, nullptr) << row.title;
-    EXPECT_EQ(r->needSize, row.need) << row.title;
-    qx5test::Data d(row.need - 1);
-    Out out;
-    FormatContext ctx;
-    qx5::callRoute(*r, out, ctx, Bytes(d.vec().data(), row.need - 1), 0, row.title, 0);
-    EXPECT_EQ(out.text().rfind("*** The record holds", 0), 0u) << row.title;
-  }
+  qx5test::expectRefusesShortRecord("SQLB_OBJECT_DESC", 68);
+  qx5test::expectRefusesShortRecord("SQLB_OBJECT_DESC_HEAD", 48);
 }
 
 }  // namespace

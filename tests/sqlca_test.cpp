@@ -5,6 +5,7 @@
 
 #include "dump_builder.h"
 #include "engn/sqt/out.h"
+#include "expected_text.h"
 #include "formatters/services/sqlca.h"
 
 using qx5::Bytes;
@@ -13,10 +14,10 @@ using qx5test::Data;
 
 namespace {
 
-Bytes view(const Data& d) { return Bytes(d.vec().data(), static_cast<uint32_t>(d.size())); }
+using qx5test::view;
 
 std::string pad(const std::string& s, size_t w) { return s.size() < w ? s + std::string(w - s.size(), ' ') : s; }
-std::string notice(const char* what) { return std::string("*** ") + what + ": the rest lies outside the record ***\n"; }
+using qx5test::outsideNotice;
 std::string letters(size_t n, char first = 'a') {
   std::string s;
   for (size_t k = 0; k < n; ++k) s += static_cast<char>(first + k % 26);
@@ -162,7 +163,7 @@ TEST(DiagnosticStructure, NoStatementInformationWithoutItsPointer) {
 TEST(DiagnosticStructure, StatementInformationOutsideTheRecord) {
   Out out;
   qx5::fmt_DiagnosticStructure(out, view(diagnostic(0x1000, 200)));
-  EXPECT_EQ(out.text(), diagHead("00001000") + kSqlcaTab + notice("Statement Information"));
+  EXPECT_EQ(out.text(), diagHead("00001000") + kSqlcaTab + outsideNotice("Statement Information"));
 }
 
 // ---------------------------------------------------------------- wrapped and fixed texts
@@ -291,7 +292,7 @@ TEST(ConnectionInformation, ElementsByRecordLength) {
   // A count larger than the record holds prints what is there.
   Out more;
   qx5::fmt_ConnectionInformation(more, 3, view(d));
-  EXPECT_EQ(more.text(), connectionText(0) + connectionText(1) + notice("Connection Information"));
+  EXPECT_EQ(more.text(), connectionText(0) + connectionText(1) + outsideNotice("Connection Information"));
 }
 
 // ---------------------------------------------------------------- Message Text and Tokens
@@ -325,7 +326,7 @@ TEST(MessageTokens, EachTokenThenAnEmptyLine) {
   EXPECT_EQ(none.text(), "\tMessage Token Array\n\t~~~~~~~~~~~~~~~~~~~\n\tEmpty\n\n");
   Out more;
   qx5::fmt_MessageTokens(more, 5, view(d));
-  EXPECT_NE(more.text().find("\n\n" + notice("Message Tokens") + "\n"), std::string::npos);
+  EXPECT_NE(more.text().find("\n\n" + outsideNotice("Message Tokens") + "\n"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- Extended Names

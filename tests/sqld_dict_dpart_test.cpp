@@ -12,8 +12,10 @@
 #include "engn/sqt/dispatcher.h"
 #include "engn/sqt/format_context.h"
 #include "engn/sqt/out.h"
+#include "expected_text.h"
 #include "formatters/data/sqld_dict_dpart.h"
 #include "platform/engine.h"
+#include "route_checks.h"
 
 namespace {
 
@@ -21,26 +23,15 @@ using qx5::Bytes;
 using qx5::FormatContext;
 using qx5::Out;
 
-std::string indent(int level) { return std::string(static_cast<size_t>(level) * 3, ' '); }
-// The header line without the blank line ahead of it.
-std::string headerLine(int level, const char* name, uint32_t addr, uint32_t size) {
-  char b[200];
-  std::snprintf(b, sizeof b, "%s%s: Address:%08X, Size:x%X, Size:%u\n", indent(level).c_str(), name, addr, size, size);
-  return b;
-}
-std::string header(int level, const char* name, uint32_t addr, uint32_t size) {
-  return "\n" + headerLine(level, name, addr, size);
-}
-std::string field(int level, uint32_t off, const char* name, const std::string& value) {
-  char b[200];
-  std::snprintf(b, sizeof b, "%sx%04X\t%-30s", indent(level).c_str(), off, name);
-  return b + value + "\n";
-}
+using qx5test::field;
+using qx5test::header;
+using qx5test::headerLine;
+using qx5test::indent;
+using qx5test::nameLine;
+using qx5test::view;
+
 // A state or flag line: the field indent, " - " and the text.
 std::string dash(int level, const std::string& text) { return indent(level) + " - " + text + "\n"; }
-Bytes view(const qx5test::Data& d, uint32_t base = 0) {
-  return Bytes(d.vec().data(), static_cast<uint32_t>(d.size()), base);
-}
 
 // ---- dictionary -------------------------------------------------------------
 
@@ -59,7 +50,7 @@ std::string expectedDictionary(int level, uint32_t addr, const char* flagsHex, c
   std::string s = headerLine(level, "SQLD_DICTIONARY_INFO", addr, 52) + field(f, 0x00, "dictVersion", "65535") +
                   field(f, 0x02, "dictPrevDictRID", "x0000012A000F") +
                   field(f, 0x08, "dictCreationLSN", "0000 0000 1234 ABCD") + field(f, 0x10, "dictFlags", flagsHex);
-  for (const char* n : names) s += indent(f) + "\t - " + n + "\n";
+  for (const char* n : names) s += nameLine(f, n);
   s += "\n";
   return s + field(f, 0x14, "dictExpLen", "4000000000") + field(f, 0x18, "dictCmpLen", "1000") +
          field(f, 0x1C, "dictExpCksum", "x0000CAFE") + field(f, 0x20, "dictCmpCksum", "xBABE0001") +
@@ -289,20 +280,8 @@ TEST_F(SqldDPartCbFollow, MapLargerThanTheMemoryStopsWithANotice) {
 // ---- routing ----------------------------------------------------------------
 
 TEST(SqldDictDPartRoutes, ShortRecordsGetTheNotice) {
-  struct {
-    const char* title;
-    uint32_t need;
-  } cases[] = {{"SQLD_TCB_DICT_INFO", 72}, {"SQLD_DPART_CB", 24}};
-  for (const auto& c : cases) {
-    const qx5::Route* r = qx5::findRoute(c.title);
-    ASSERT_NE(r, nullptr) << c.title;
-    EXPECT_EQ(r->needSize, c.need) << c.title;
-    qx5test::Data d(c.need - 1);
-    Out out;
-    FormatContext ctx;
-    qx5::callRoute(*r, out, ctx, view(d), 0, c.title, 0);
-    EXPECT_EQ(out.text().rfind("*** The record holds", 0), 0u) << c.title;
-  }
+  qx5test::expectRefusesShortRecord("SQLD_TCB_DICT_INFO", 72);
+  qx5test::expectRefusesShortRecord("SQLD_DPART_CB", 24);
 }
 
 TEST(SqldDictDPartRoutes, ArrayCountsComeFromTheRecordLength) {

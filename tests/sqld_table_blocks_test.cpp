@@ -11,8 +11,10 @@
 #include "engn/sqt/dispatcher.h"
 #include "engn/sqt/format_context.h"
 #include "engn/sqt/out.h"
+#include "expected_text.h"
 #include "formatters/data/sqld_table_blocks.h"
 #include "platform/engine.h"
+#include "route_checks.h"
 
 namespace {
 
@@ -20,44 +22,14 @@ using qx5::Bytes;
 using qx5::FormatContext;
 using qx5::Out;
 
-std::string indent(int level) { return std::string(static_cast<size_t>(level) * 3, ' '); }
-std::string header(int level, const char* name, uint32_t addr, uint32_t size) {
-  char b[200];
-  std::snprintf(b, sizeof b, "\n%s%s: Address:%08X, Size:x%X, Size:%u\n", indent(level).c_str(), name, addr, size, size);
-  return b;
-}
-std::string label(int level, uint32_t off, const char* name) {
-  char b[200];
-  std::snprintf(b, sizeof b, "%sx%04X\t%-30s", indent(level).c_str(), off, name);
-  return b;
-}
-std::string field(int level, uint32_t off, const char* name, const std::string& value) {
-  return label(level, off, name) + value + "\n";
-}
-// The "%s0X%03X\t%-30s" variant.
-std::string field0X(int level, uint32_t off, const char* name, const std::string& value) {
-  char b[200];
-  std::snprintf(b, sizeof b, "%s0X%03X\t%-30s", indent(level).c_str(), off, name);
-  return b + value + "\n";
-}
-// One layout D row: the indent, then 55 columns with byte i's digits at
-// 2i + i/4 and its character at 39 + i.
-std::string rowD(int level, const std::vector<uint8_t>& bytes) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string cols(55, ' ');
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    cols[2 * i + i / 4] = kDigits[bytes[i] >> 4];
-    cols[2 * i + i / 4 + 1] = kDigits[bytes[i] & 0xF];
-    cols[39 + i] = (bytes[i] >= 32 && bytes[i] <= 126) ? static_cast<char>(bytes[i]) : '.';
-  }
-  return indent(level) + cols + "\n";
-}
-std::vector<uint8_t> slice(const qx5test::Data& d, size_t off, size_t n) {
-  return std::vector<uint8_t>(d.vec().begin() + static_cast<long>(off), d.vec().begin() + static_cast<long>(off + n));
-}
-Bytes view(const qx5test::Data& d, uint32_t base = 0) {
-  return Bytes(d.vec().data(), static_cast<uint32_t>(d.size()), base);
-}
+using qx5test::field;
+using qx5test::field0X;
+using qx5test::header;
+using qx5test::indent;
+using qx5test::label;
+using qx5test::rowD;
+using qx5test::slice;
+using qx5test::view;
 
 // The names of the field lines at one level, in print order.
 std::vector<std::string> labelsAt(const std::string& text, int level) {
@@ -388,12 +360,7 @@ TEST(SqldTableBlockRoutes, TitlesReachTheirFormattersAndShortRecordsGetTheNotice
     const qx5::Route* r = qx5::findRoute(c.title);
     ASSERT_NE(r, nullptr) << c.title;
     EXPECT_STREQ(r->target, c.target);
-    EXPECT_EQ(r->needSize, c.need) << c.title;
-    qx5test::Data d(c.need - 1);
-    Out out;
-    FormatContext ctx;
-    qx5::callRoute(*r, out, ctx, view(d), 0, c.title, 0);
-    EXPECT_EQ(out.text().rfind("*** The record holds", 0), 0u) << c.title;
+    qx5test::expectRefusesShortRecord(c.title, c.need);
   }
 }
 

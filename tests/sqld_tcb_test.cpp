@@ -12,6 +12,7 @@
 #include "engn/sqt/dispatcher.h"
 #include "engn/sqt/format_context.h"
 #include "engn/sqt/out.h"
+#include "expected_text.h"
 #include "formatters/data/sqld_tcb.h"
 #include "platform/engine.h"
 
@@ -22,46 +23,16 @@ using qx5::FormatContext;
 using qx5::Out;
 using qx5test::Data;
 
-// ---------------------------------------------------------------------------
-// Expected text, written from the layouts: header "%s%s: Address:%p,
-// Size:x%X, Size:%u", field lines "%sx%04X\t%-30s", name lines
-// "%s\t - %s", layout D rows.
+// Expected text, written from the layouts (tests/expected_text.h): header
+// "%s%s: Address:%p, Size:x%X, Size:%u", field lines "%sx%04X\t%-30s", name
+// lines "%s\t - %s", layout D rows.
+using qx5test::field;
+using qx5test::header;
+using qx5test::label;
+using qx5test::nameLine;
+using qx5test::rowD;
+using qx5test::seq;
 
-std::string indent(int level) { return std::string(static_cast<size_t>(level) * 3, ' '); }
-
-std::string header(int level, const char* name, uint32_t addr, uint32_t size) {
-  char b[200];
-  std::snprintf(b, sizeof b, "\n%s%s: Address:%08X, Size:x%X, Size:%u\n", indent(level).c_str(), name, addr, size, size);
-  return b;
-}
-// A field line without its value (nested structures follow it directly).
-std::string label(int level, uint32_t off, const char* name) {
-  char b[200];
-  std::snprintf(b, sizeof b, "%sx%04X\t%-30s", indent(level).c_str(), off, name);
-  return b;
-}
-std::string field(int level, uint32_t off, const char* name, const std::string& value) {
-  return label(level, off, name) + value + "\n";
-}
-std::string flagLine(int level, const char* name) { return indent(level) + "\t - " + name + "\n"; }
-// One layout D row: the indent (at most 26 blanks), 55 columns with byte i's
-// digits at 2i + i/4 and its character at 39 + i, then "\n".
-std::string rowD(int level, const std::vector<uint8_t>& bytes) {
-  std::string line(55, ' ');
-  static const char kHex[] = "0123456789ABCDEF";
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    line[2 * i + i / 4] = kHex[bytes[i] >> 4];
-    line[2 * i + i / 4 + 1] = kHex[bytes[i] & 0xF];
-    line[39 + i] = (bytes[i] >= 32 && bytes[i] <= 126) ? static_cast<char>(bytes[i]) : '.';
-  }
-  int blanks = level * 3 < 26 ? level * 3 : 26;
-  return std::string(static_cast<size_t>(blanks), ' ') + line + "\n";
-}
-std::vector<uint8_t> seq(uint8_t from, size_t n) {
-  std::vector<uint8_t> v(n);
-  for (size_t k = 0; k < n; ++k) v[k] = static_cast<uint8_t>(from + k);
-  return v;
-}
 void put(Data& d, size_t off, const std::vector<uint8_t>& v) {
   for (size_t k = 0; k < v.size(); ++k) d.u8(off + k, v[k]);
 }
@@ -158,11 +129,11 @@ std::string expectedBody(const char* objectClassText) {
        field(f, 0x024, "objectClass", objectClassText) + field(f, 0x028, "indexPoolID", "4") +
        field(f, 0x02C, "longPoolID", "5") + field(f, 0x030, "tcbMasterPoolID", "0") +
        field(f, 0x034, "tcbMasterObjectID", "0") + field(f, 0x018, "tcbDPartID", "65535");
-  s += field(f, 0x038, "tcbMemFlags", "x0000000180100001") + flagLine(f, "TCB_M_WASNLI") +
-       flagLine(f, "TCB_M_OLRINPROGRESS") + flagLine(f, "TCB_M_GLOBAL_TCB") +
-       flagLine(f, "TCB_M_NOEXCLBEHAVIOURIDX") + "\n";
-  s += field(f, 0x040, "tcbDiskFlags", "x0000000070040000") + flagLine(f, "TCB_D_NOTAVAILABLE") +
-       flagLine(f, "TCB_D_GINXTABLE") + flagLine(f, "TCB_D_ROWCOMPRESS") + "\n";
+  s += field(f, 0x038, "tcbMemFlags", "x0000000180100001") + nameLine(f, "TCB_M_WASNLI") +
+       nameLine(f, "TCB_M_OLRINPROGRESS") + nameLine(f, "TCB_M_GLOBAL_TCB") +
+       nameLine(f, "TCB_M_NOEXCLBEHAVIOURIDX") + "\n";
+  s += field(f, 0x040, "tcbDiskFlags", "x0000000070040000") + nameLine(f, "TCB_D_NOTAVAILABLE") +
+       nameLine(f, "TCB_D_GINXTABLE") + nameLine(f, "TCB_D_ROWCOMPRESS") + "\n";
   s += field(f, 0x048, "fullyInit", "TRUE (1)") + field(f, 0x04C, "dataPageSize", "4096") +
        field(f, 0x050, "maxRecordLength", "-1") + field(f, 0x054, "tcbMinFreeSpaceChange", "10") +
        field(f, 0x058, "tcbMaxSlotsPerPage", "255") + field(f, 0x05C, "tcbBlockSize", "0") +
@@ -185,7 +156,7 @@ std::string expectedBody(const char* objectClassText) {
        field(f, 0x1A0, "tcbOlicBufCB", "99990000") + field(f, 0x1A4, "datInfoLoaded", "TRUE (1)") +
        field(f, 0x1A8, "bmpInfoLoaded", "FALSE (0)") + field(f, 0x1AC, "inxInfoLoaded", "TRUE (ffffffff)") +
        field(f, 0x1B0, "hashix", "-2") + field(f, 0x1B4, "tcbDebugFlags", "x8") +
-       flagLine(f, "TCB_CREATEDDURINGINDOUBT") + "\n" + field(f, 0x1B8, "creatingEDUid", "42") +
+       nameLine(f, "TCB_CREATEDDURINGINDOUBT") + "\n" + field(f, 0x1B8, "creatingEDUid", "42") +
        field(f, 0x1BC, "userDefaults", "NULL") + field(f, 0x1C4, "currentRowVersion", "2") +
        field(f, 0x1C0, "sysDefaults", "AAAA0000");
   s += field(f, 0x1CC, "loadInProgress", "") + rowD(f, seq('A', 16));
@@ -325,25 +296,25 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"mem 0", 0x038, 0, field(1, 0x038, "tcbMemFlags", "x0000000000000000") + "\n" +
                                          label(1, 0x040, "tcbDiskFlags")},
         FlagCase{"mem 20 after 31", 0x038, (1ull << 20) | (1ull << 31),
-                 field(1, 0x038, "tcbMemFlags", "x0000000080100000") + flagLine(1, "TCB_M_OLRINPROGRESS") +
-                     flagLine(1, "TCB_M_GLOBAL_TCB") + "\n" + label(1, 0x040, "tcbDiskFlags")},
+                 field(1, 0x038, "tcbMemFlags", "x0000000080100000") + nameLine(1, "TCB_M_OLRINPROGRESS") +
+                     nameLine(1, "TCB_M_GLOBAL_TCB") + "\n" + label(1, 0x040, "tcbDiskFlags")},
         FlagCase{"mem unnamed bits only", 0x038, (7ull << 21) | (1ull << 25) | (~0ull << 34),
                  field(1, 0x038, "tcbMemFlags", "xFFFFFFFC02E00000") + "\n" + label(1, 0x040, "tcbDiskFlags")},
         FlagCase{"mem 24, 26, 33", 0x038, (1ull << 24) | (1ull << 26) | (1ull << 33),
-                 field(1, 0x038, "tcbMemFlags", "x0000000205000000") + flagLine(1, "TCB_M_NONDMSCOLUMNS") +
-                     flagLine(1, "TCB_M_LOADKEYXFORM") + flagLine(1, "TCB_M_XMLVALUESIX") + "\n"},
+                 field(1, 0x038, "tcbMemFlags", "x0000000205000000") + nameLine(1, "TCB_M_NONDMSCOLUMNS") +
+                     nameLine(1, "TCB_M_LOADKEYXFORM") + nameLine(1, "TCB_M_XMLVALUESIX") + "\n"},
         FlagCase{"disk 28-31", 0x040, 0xFull << 28,
-                 field(1, 0x040, "tcbDiskFlags", "x00000000F0000000") + flagLine(1, "TCB_D_NOTAVAILABLE") +
-                     flagLine(1, "TCB_D_GINXTABLE") + flagLine(1, "TCB_D_ROWCOMPRESS") +
-                     flagLine(1, "TCB_D_ALTERPENDING") + "\n" + label(1, 0x048, "fullyInit")},
+                 field(1, 0x040, "tcbDiskFlags", "x00000000F0000000") + nameLine(1, "TCB_D_NOTAVAILABLE") +
+                     nameLine(1, "TCB_D_GINXTABLE") + nameLine(1, "TCB_D_ROWCOMPRESS") +
+                     nameLine(1, "TCB_D_ALTERPENDING") + "\n" + label(1, 0x048, "fullyInit")},
         FlagCase{"disk 17, 19, 25, 32, 33", 0x040, (1ull << 17) | (1ull << 18) | (1ull << 19) | (1ull << 24) | (1ull << 25) | (3ull << 32),
-                 field(1, 0x040, "tcbDiskFlags", "x00000003030E0000") + flagLine(1, "TCB_D_MAXSEARCHSET") +
-                     flagLine(1, "TCB_D_DLNKRECPENDING") + flagLine(1, "TCB_D_BACKOVERFLOWSONLY") +
-                     flagLine(1, "TCB_D_LARGESLOTS") + flagLine(1, "TCB_D_ALTMDCPENDING") + "\n"},
+                 field(1, 0x040, "tcbDiskFlags", "x00000003030E0000") + nameLine(1, "TCB_D_MAXSEARCHSET") +
+                     nameLine(1, "TCB_D_DLNKRECPENDING") + nameLine(1, "TCB_D_BACKOVERFLOWSONLY") +
+                     nameLine(1, "TCB_D_LARGESLOTS") + nameLine(1, "TCB_D_ALTMDCPENDING") + "\n"},
         FlagCase{"debug all", 0x1B4, 0xFFFFFFFF,
-                 field(1, 0x1B4, "tcbDebugFlags", "xFFFFFFFF") + flagLine(1, "TCB_DBG_CREATEDDURINGRUNTIME") +
-                     flagLine(1, "TCB_DBG_CREATEDDURINGCRASH") + flagLine(1, "TCB_DBG_CREATEDDURINGRFWD") +
-                     flagLine(1, "TCB_CREATEDDURINGINDOUBT") + flagLine(1, "TCB_DBG_CREATEBYTCBOBJ") + "\n" +
+                 field(1, 0x1B4, "tcbDebugFlags", "xFFFFFFFF") + nameLine(1, "TCB_DBG_CREATEDDURINGRUNTIME") +
+                     nameLine(1, "TCB_DBG_CREATEDDURINGCRASH") + nameLine(1, "TCB_DBG_CREATEDDURINGRFWD") +
+                     nameLine(1, "TCB_CREATEDDURINGINDOUBT") + nameLine(1, "TCB_DBG_CREATEBYTCBOBJ") + "\n" +
                      label(1, 0x1B8, "creatingEDUid")},
         FlagCase{"debug 0", 0x1B4, 0, field(1, 0x1B4, "tcbDebugFlags", "x0") + "\n" + label(1, 0x1B8, "creatingEDUid")}));
 

@@ -9,7 +9,9 @@
 #include "engn/sqt/dispatcher.h"
 #include "engn/sqt/format_context.h"
 #include "engn/sqt/out.h"
+#include "expected_text.h"
 #include "formatters/data/sqld_values.h"
+#include "route_checks.h"
 
 namespace {
 
@@ -17,22 +19,11 @@ using qx5::Bytes;
 using qx5::FormatContext;
 using qx5::Out;
 
-std::string indent(int level) { return std::string(static_cast<size_t>(level) * 3, ' '); }
-std::string header(int level, const char* name, uint32_t addr, uint32_t size) {
-  char b[200];
-  std::snprintf(b, sizeof b, "\n%s%s: Address:%08X, Size:x%X, Size:%u\n", indent(level).c_str(), name, addr, size, size);
-  return b;
-}
-std::string field(int level, uint32_t off, const char* name, const std::string& value) {
-  char b[200];
-  std::snprintf(b, sizeof b, "%sx%04X\t%-30s", indent(level).c_str(), off, name);
-  return b + value + "\n";
-}
-std::string flagLine(int level, const char* name) { return indent(level) + "\t  - " + name + "\n"; }
-
-Bytes view(const qx5test::Data& d, uint32_t base = 0) {
-  return Bytes(d.vec().data(), static_cast<uint32_t>(d.size()), base);
-}
+using qx5test::field;
+using qx5test::flagLine;
+using qx5test::header;
+using qx5test::indent;
+using qx5test::view;
 
 // ---- texts ----------------------------------------------------------------
 
@@ -333,16 +324,7 @@ TEST(SqldValueRoutes, ShortRecordsGetTheNotice) {
     uint32_t need;
   } cases[] = {{"SQLD_KEY", 1284}, {"SQLD_KEY 1", 1284}, {"SQLZ_VALUE", 20}, {"PVM PARAM ZVAL", 20},
                {"SQLD_FIELD", 6}};
-  for (const auto& c : cases) {
-    const qx5::Route* r = qx5::findRoute(c.title);
-    ASSERT_NE(r, nullptr) << c.title;
-    EXPECT_EQ(r->needSize, c.need) << c.title;
-    qx5test::Data d(c.need - 1);
-    Out out;
-    FormatContext ctx;
-    qx5::callRoute(*r, out, ctx, view(d), 0, c.title, 0);
-    EXPECT_EQ(out.text().rfind("*** The record holds", 0), 0u) << c.title;
-  }
+  for (const auto& c : cases) qx5test::expectRefusesShortRecord(c.title, c.need);
 }
 
 TEST(SqldValueRoutes, ColumnCountComesFromTheRecordLength) {

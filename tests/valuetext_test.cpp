@@ -9,12 +9,13 @@
 
 #include "engn/sqt/bytes.h"
 #include "engn/sqt/valuetext.h"
+#include "expected_text.h"
 
 namespace {
 
 using qx5::Bytes;
 
-Bytes view(const std::vector<uint8_t>& v) { return Bytes(v.data(), static_cast<uint32_t>(v.size())); }
+using qx5test::view;
 
 TEST(ValueTextLsn, BytesInStoredOrder) {
   std::vector<uint8_t> lsn = {0x00, 0x00, 0x12, 0x34, 0xAB, 0xCD};

@@ -5,6 +5,7 @@
 
 #include "bounds.h"
 #include "hexrows.h"
+#include "label_lines.h"
 #include "platform/section_engine.h"
 
 namespace qx5 {
@@ -181,6 +182,48 @@ void formatDynamicBuffer(Out& out, SectionContext& sc, int32_t primary, const ch
   writeSeparator(out);
 }
 
+using namespace lines;  // NOLINT: the line tables read like the areas' own lists
+
+// The SMP info areas and the NREC wait area, line by line in print order.
+constexpr LabelLine kTqInfoLines[] = {
+    dec(12, "          num_writers   : "),           dec(20, "          max_wc        : ", Read::I16),
+    dec(22, "          threshold_wc  : ", Read::I16), dec(16, "          num_readers   : "),
+    ptrLine(4, "          pTqscb        : "),         ptrLine(8, "          pTqConnList   : "),
+};
+constexpr LabelLine kScanInfoLines[] = {
+    ptrLine(8, "          ParaScanHandle   : "),
+    dec(24, "          granularity      : "),
+    dec(28, "          granFactor       : "),
+    hexUpper(32, "          partNo           : ", Read::U16),
+    dec(34, "          objectID         : ", Read::U16),
+    dec(36, "          poolID           : ", Read::U16),
+    dec(38, "          granType         : ", Read::U16),
+    ptrLine(12, "          waitpost         : "),
+    dec(16, "          createState      : "),
+    dec(20, "          guys_in          : "),
+    ptrLine(0, "          latch            : "),
+    ptrLine(4, "          i_latch          : "),
+};
+constexpr LabelLine kSortInfoLines[] = {
+    hexUpper(272, "          flags            : "),
+    ptrLine(0, "          ParaSortHandle   : "),
+    ptrLine(8, "          thandle          : "),
+    dec(276, "          rotation         : "),
+    dec(280, "          threshold        : "),
+    dec(284, "          numPartitions    : "),
+    dec(288, "          numPartitionCols : "),
+    ptrLine(12, "          waitpost         : "),
+    dec(292, "          guys_in          : "),
+    dec(296, "          guys_done        : "),
+    dec(300, "          error            : "),
+    ptrLine(4, "          latch            : "),
+};
+constexpr LabelLine kWaitAreaLines[] = {
+    ptrLine(0, "        waitPost           : "), ptrLine(4, "        syncLatch          : "),
+    dec(8, "        participants       : "),   dec(12, "        lastValue          : "),
+    dec(16, "        epoch              : "),
+};
+
 void printTqInfo(Out& out, const Bytes& s, uint32_t off) {
   out.write("        SMP TQ INFO:\n");
   if (!s.has(off, kTqInfoSize)) {
@@ -189,13 +232,7 @@ void printTqInfo(Out& out, const Bytes& s, uint32_t off) {
     writeOutsideRecord(out, nullptr, what);
     return;
   }
-  const Bytes q = s.sub(off, kTqInfoSize);
-  out.printf("          num_writers   : %d\n", q.i32(12));
-  out.printf("          max_wc        : %d\n", static_cast<int32_t>(q.i16(20)));
-  out.printf("          threshold_wc  : %d\n", static_cast<int32_t>(q.i16(22)));
-  out.printf("          num_readers   : %d\n", q.i32(16));
-  out.printf("          pTqscb        : %p\n", q.ptr(4));
-  out.printf("          pTqConnList   : %p\n", q.ptr(8));
+  printLabelLines(out, s.sub(off, kTqInfoSize), kTqInfoLines);
 }
 
 void printScanInfo(Out& out, const Bytes& s, uint32_t off) {
@@ -206,19 +243,7 @@ void printScanInfo(Out& out, const Bytes& s, uint32_t off) {
     writeOutsideRecord(out, nullptr, what);
     return;
   }
-  const Bytes q = s.sub(off, kScanInfoSize);
-  out.printf("          ParaScanHandle   : %p\n", q.ptr(8));
-  out.printf("          granularity      : %d\n", q.i32(24));
-  out.printf("          granFactor       : %d\n", q.i32(28));
-  out.printf("          partNo           : %X\n", q.u16(32));
-  out.printf("          objectID         : %d\n", q.u16(34));
-  out.printf("          poolID           : %d\n", q.u16(36));
-  out.printf("          granType         : %d\n", q.u16(38));
-  out.printf("          waitpost         : %p\n", q.ptr(12));
-  out.printf("          createState      : %d\n", q.i32(16));
-  out.printf("          guys_in          : %d\n", q.i32(20));
-  out.printf("          latch            : %p\n", q.ptr(0));
-  out.printf("          i_latch          : %p\n", q.ptr(4));
+  printLabelLines(out, s.sub(off, kScanInfoSize), kScanInfoLines);
 }
 
 void printSortInfo(Out& out, const Bytes& s, uint32_t off) {
@@ -229,19 +254,7 @@ void printSortInfo(Out& out, const Bytes& s, uint32_t off) {
     writeOutsideRecord(out, nullptr, what);
     return;
   }
-  const Bytes q = s.sub(off, kSortInfoSize);
-  out.printf("          flags            : %X\n", q.u32(272));
-  out.printf("          ParaSortHandle   : %p\n", q.ptr(0));
-  out.printf("          thandle          : %p\n", q.ptr(8));
-  out.printf("          rotation         : %d\n", q.i32(276));
-  out.printf("          threshold        : %d\n", q.i32(280));
-  out.printf("          numPartitions    : %d\n", q.i32(284));
-  out.printf("          numPartitionCols : %d\n", q.i32(288));
-  out.printf("          waitpost         : %p\n", q.ptr(12));
-  out.printf("          guys_in          : %d\n", q.i32(292));
-  out.printf("          guys_done        : %d\n", q.i32(296));
-  out.printf("          error            : %d\n", q.i32(300));
-  out.printf("          latch            : %p\n", q.ptr(4));
+  printLabelLines(out, s.sub(off, kSortInfoSize), kSortInfoLines);
 }
 
 void formatTaobChain(Out& out, const Bytes& r, const Bytes& s) {
@@ -303,12 +316,7 @@ void formatNrecList(Out& out, const Bytes& r, const Bytes& s) {
       writeOutsideRecord(out, nullptr, what);
       continue;
     }
-    const Bytes w = s.sub(wait, kWaitAreaSize);
-    out.printf("        waitPost           : %p\n", w.ptr(0));
-    out.printf("        syncLatch          : %p\n", w.ptr(4));
-    out.printf("        participants       : %d\n", w.i32(8));
-    out.printf("        lastValue          : %d\n", w.i32(12));
-    out.printf("        epoch              : %d\n", w.i32(16));
+    printLabelLines(out, s.sub(wait, kWaitAreaSize), kWaitAreaLines);
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <memory>
-#include <new>
 
+#include "dump_file.h"
 #include "platform/apm_engine.h"
 
 namespace qx5 {
@@ -107,11 +107,7 @@ uint32_t le32(const uint8_t* b) {
 
 int32_t walkAPM(ApmInput& in, Out& out, int32_t detail, bool noBuildLevelCheck) {
   // One buffer for every record: the largest data and a terminating NUL.
-  std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[kApmMaxRecordLength + 1]);
-  if (!buffer) {
-    console().write("Unable to allocate enough memory.\n");
-    throw RunEnd{3};
-  }
+  const std::unique_ptr<uint8_t[]> buffer = allocateOrEnd(uint64_t{kApmMaxRecordLength} + 1);
   uint8_t* buf = buffer.get();
   int32_t result = 0;
   for (;;) {
@@ -223,18 +219,11 @@ int32_t formatAPMImage(const Bytes& image, Out& out) {
 
 int32_t formatAPMDumpFile(const char* /*inputPath*/, std::FILE* in, Out& out, int32_t detail,
                           bool noBuildLevelCheck) {
-  if (std::fseek(in, 0, SEEK_END) != 0) {
-    console().write("qx5fdump: Unable get file size.\n");
-    return 2;
-  }
-  const long end = std::ftell(in);
-  if (end < 0) {
-    console().write("qx5fdump: Unable get file size.\n");
-    return 2;
-  }
-  console().printf("          Dump file is %d bytes in size.\n", static_cast<int32_t>(end));
+  uint64_t size = 0;
+  if (!dumpFileSize(in, size)) return 2;
+  console().printf("          Dump file is %d bytes in size.\n", static_cast<int32_t>(size));
   const int32_t rc = std::fseek(in, 0, SEEK_SET);
-  ApmInput input(in, static_cast<uint64_t>(end));
+  ApmInput input(in, size);
   const int32_t walk = walkAPM(input, out, detail, noBuildLevelCheck);
   // Until a record is formatted the result is that of the seek back.
   return rc != 0 ? rc : walk;

@@ -2,9 +2,9 @@
 
 #include <cstring>
 #include <memory>
-#include <new>
 
 #include "dispatcher.h"
+#include "dump_file.h"
 #include "section.h"
 
 namespace qx5 {
@@ -61,24 +61,12 @@ int32_t formatFFDCImage(const Bytes& image, Out& out, int32_t detail, bool noBui
 
 int32_t formatFFDCDumpFile(const char* /*inputPath*/, std::FILE* in, Out& out, int32_t detail,
                            bool noBuildLevelCheck) {
-  if (std::fseek(in, 0, SEEK_END) != 0) {
-    console().write("qx5fdump: Unable get file size.\n");
-    return 2;
-  }
-  const long end = std::ftell(in);
-  if (end < 0) {
-    console().write("qx5fdump: Unable get file size.\n");
-    return 2;
-  }
-  console().printf("          Dump file is %u bytes in size.\n", static_cast<uint32_t>(end));
-  const uint64_t size = static_cast<uint64_t>(end);
+  uint64_t size = 0;
+  if (!dumpFileSize(in, size)) return 2;
+  console().printf("          Dump file is %u bytes in size.\n", static_cast<uint32_t>(size));
   // Views address records with 32-bit offsets, as the dumping engine did.
-  std::unique_ptr<uint8_t[]> buffer;
-  if (size <= 0xFFFFFF00ull) buffer.reset(new (std::nothrow) uint8_t[size + 8]);
-  if (!buffer) {
-    console().write("Unable to allocate enough memory.\n");
-    throw RunEnd{3};
-  }
+  if (size > 0xFFFFFF00ull) endOutOfMemory();
+  const std::unique_ptr<uint8_t[]> buffer = allocateOrEnd(size + 8);
   // The image starts at the buffer's first 8-byte boundary.
   uint8_t* image = buffer.get();
   image += (8 - (reinterpret_cast<uintptr_t>(image) & 7)) & 7;

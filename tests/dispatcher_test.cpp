@@ -235,4 +235,14 @@ TEST(DispatcherBounds, OutsideRecordNoticeAndElementsInside) {
   EXPECT_EQ(qx5::elementsInside(b, 0, 1, 0xFFFFFFFFFFull), 100u);
 }
 
+TEST(DispatcherBounds, ChainStoppedNoticeAtTheLevel) {
+  qx5::FormatContext ctx;
+  ctx.level = 1;
+  qx5::Out out;
+  qx5::writeChainStopped(out, &ctx, "prevName", "chain longer than 4 blocks");
+  qx5::writeChainStopped(out, nullptr, "TAOB chain", "x40 was visited before");
+  EXPECT_EQ(out.text(), "   *** prevName: chain longer than 4 blocks; the rest is not followed ***\n"
+                        "*** TAOB chain: x40 was visited before; the rest is not followed ***\n");
+}
+
 }  // namespace

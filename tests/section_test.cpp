@@ -662,8 +662,8 @@ TEST_F(SectionTest, SmpWalksStopOnLoops) {
   s.runtime.u32(0x260 + 136, 0x100);  // back to the first TAOB
   s.runtime.u32(0x328, 0x320);        // back to the first node
   Outcome r = run(s.dump());
-  EXPECT_NE(r.out.find("*** TAOB chain: x100 was visited before; the walk stops ***\n"), std::string::npos);
-  EXPECT_NE(r.out.find("*** NREC list: x320 was visited before; the walk stops ***\n"), std::string::npos);
+  EXPECT_NE(r.out.find("*** TAOB chain: x100 was visited before; the rest is not followed ***\n"), std::string::npos);
+  EXPECT_NE(r.out.find("*** NREC list: x320 was visited before; the rest is not followed ***\n"), std::string::npos);
   const std::string& o = r.out;
   EXPECT_EQ(o.find(" 100:  TAOB:"), o.rfind(" 100:  TAOB:"));
   EXPECT_EQ(o.find(" 340:  NREC:"), o.rfind(" 340:  NREC:"));

@@ -15,6 +15,11 @@ void writeOutsideRecord(Out& out, const FormatContext* ctx, const char* what) {
   out.printf("%s*** %s: the rest lies outside the record ***\n", ind.c_str(), what);
 }
 
+void writeChainStopped(Out& out, const FormatContext* ctx, const char* what, const char* reason) {
+  Indent ind(ctx ? ctx->level * ctx->indentWidth : 0);
+  out.printf("%s*** %s: %s; the rest is not followed ***\n", ind.c_str(), what, reason);
+}
+
 uint32_t elementsInside(const Bytes& data, uint64_t off, uint32_t elemSize, uint64_t wanted) {
   if (elemSize == 0 || off >= data.size()) return 0;
   uint64_t fit = (data.size() - off) / elemSize;

@@ -18,6 +18,11 @@ void writeShortRecord(Out& out, const Bytes& data, uint32_t need);
 // `what` names the part that was cut (a field or array name).
 void writeOutsideRecord(Out& out, const FormatContext* ctx, const char* what);
 
+// A bounded walk over a chain or list from the dump stops before its end
+// (it grew past its bound, or came back to a node it had shown): one notice
+// line. `what` names the chain, `reason` says why it stops.
+void writeChainStopped(Out& out, const FormatContext* ctx, const char* what, const char* reason);
+
 // Number of whole elements of elemSize bytes that fit in data from offset
 // off on, at most wanted.
 uint32_t elementsInside(const Bytes& data, uint64_t off, uint32_t elemSize, uint64_t wanted);

@@ -267,7 +267,9 @@ void formatTaobChain(Out& out, const Bytes& r, const Bytes& s) {
       return;
     }
     if (visited[off]) {
-      out.printf("*** TAOB chain: x%X was visited before; the walk stops ***\n", off);
+      char reason[48];
+      snfmt(reason, "x%X was visited before", off);
+      writeChainStopped(out, nullptr, "TAOB chain", reason);
       return;
     }
     visited[off] = 1;
@@ -295,7 +297,9 @@ void formatNrecList(Out& out, const Bytes& r, const Bytes& s) {
       return;
     }
     if (visited[node]) {
-      out.printf("*** NREC list: x%X was visited before; the walk stops ***\n", node);
+      char reason[48];
+      snfmt(reason, "x%X was visited before", node);
+      writeChainStopped(out, nullptr, "NREC list", reason);
       return;
     }
     visited[node] = 1;

@@ -192,9 +192,9 @@ void previousName(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) 
     writePtrValue(out, p);
   } else if (g_nameDepth >= kMaxTcbNameChain) {
     writePtrValue(out, p);
-    const Indent ind(ctx);
-    out.printf("%s*** %s: chain longer than %u blocks; the rest is not followed ***\n", ind.c_str(), f.name,
-               kMaxTcbNameChain);
+    char reason[48];
+    snfmt(reason, "chain longer than %u blocks", kMaxTcbNameChain);
+    writeChainStopped(out, &ctx, f.name, reason);
   } else if (readEngine(p, kSize_SQLD_TCB_NAME, name)) {
     fmt_SQLD_TCB_NAME(out, ctx, name);
   } else {

@@ -113,5 +113,13 @@ EngineMemory& engineMemory();
 // The engine's own record formatters: one line that names the routine and
 // its scalar arguments, then the handed bytes as fallback hex rows.
 void engineFormatterStandIn(Out& out, const char* routine, std::string_view scalars, const Bytes& data);
+// The same, with the scalar-arguments text built from a format and its
+// arguments (checked at compile time like out.printf).
+template <class... A>
+void engineFormatterStandIn(Out& out, const char* routine, const Bytes& data, FmtFor<A...> scalars, const A&... args) {
+  char text[192];
+  snfmt(text, scalars, args...);
+  engineFormatterStandIn(out, routine, text, data);
+}
 
 }  // namespace qx5::engine

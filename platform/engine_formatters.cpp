@@ -7,15 +7,6 @@ namespace qx5::engine {
 
 namespace {
 
-// The one way every routine here prints: its scalar arguments as text, then
-// the bytes it was handed.
-template <class... A>
-void standIn(Out& out, const char* routine, const Bytes& data, FmtFor<A...> scalars, const A&... args) {
-  char text[192];
-  snfmt(text, scalars, args...);
-  engineFormatterStandIn(out, routine, text, data);
-}
-
 const char* nullText(const void* p) { return p ? "set" : "NULL"; }
 
 // A length argument never widens what the routine reads past the record.
@@ -24,51 +15,56 @@ Bytes upTo(const Bytes& data, uint32_t length) { return data.sub(0, length); }
 }  // namespace
 
 void dump_rds_FFDC(Out& out, const Bytes& data, uint32_t length, int32_t kind) {
-  standIn(out, "dump_rds_FFDC", upTo(data, length), "length=%u, kind=%d", length, kind);
+  engineFormatterStandIn(out, "dump_rds_FFDC", upTo(data, length), "length=%u, kind=%d", length, kind);
 }
 
 void sqlra_cache_dump_package(const Bytes& data, uint32_t address, Out& out, int32_t flags) {
-  standIn(out, "sqlra_cache_dump_package", data, "address=%p, flags=%d", address, flags);
+  engineFormatterStandIn(out, "sqlra_cache_dump_package", data, "address=%p, flags=%d", address, flags);
 }
 void sqlra_cache_dump_dynamic_variation(const Bytes& data, uint32_t address, Out& out, int32_t flags,
                                         const void* timeInfo) {
-  standIn(out, "sqlra_cache_dump_dynamic_variation", data, "address=%p, flags=%d, timeInfo=%s", address, flags,
-          nullText(timeInfo));
+  engineFormatterStandIn(out, "sqlra_cache_dump_dynamic_variation", data, "address=%p, flags=%d, timeInfo=%s", address,
+                         flags, nullText(timeInfo));
 }
 void sqlra_cache_dump_dynamic_environment(const Bytes& data, uint32_t address, Out& out, int32_t flags) {
-  standIn(out, "sqlra_cache_dump_dynamic_environment", data, "address=%p, flags=%d", address, flags);
+  engineFormatterStandIn(out, "sqlra_cache_dump_dynamic_environment", data, "address=%p, flags=%d", address, flags);
 }
-void sqlra_cache_dump_dynamic_statement(const void* db, const Bytes& data, uint32_t address, Out& out,
-                                        int32_t flags) {
-  standIn(out, "sqlra_cache_dump_dynamic_statement", data, "db=%s, address=%p, flags=%d", nullText(db), address,
-          flags);
+void sqlra_cache_dump_dynamic_statement(const void* db, const Bytes& data, uint32_t address, Out& out, int32_t flags) {
+  engineFormatterStandIn(out, "sqlra_cache_dump_dynamic_statement", data, "db=%s, address=%p, flags=%d", nullText(db),
+                         address, flags);
 }
 void sqlra_cache_dump_dynamic_anchor(const Bytes& data, uint32_t address, int32_t which, Out& out, int32_t flags,
                                      const void* timeInfo) {
-  standIn(out, "sqlra_cache_dump_dynamic_anchor", data, "address=%p, %d, flags=%d, timeInfo=%s", address, which,
-          flags, nullText(timeInfo));
+  engineFormatterStandIn(out, "sqlra_cache_dump_dynamic_anchor", data, "address=%p, %d, flags=%d, timeInfo=%s", address,
+                         which, flags, nullText(timeInfo));
 }
 void sqlra_cache_dump_static_section(const Bytes& data, uint32_t address, Out& out, int32_t flags,
                                      const void* timeInfo) {
-  standIn(out, "sqlra_cache_dump_static_section", data, "address=%p, flags=%d, timeInfo=%s", address, flags,
-          nullText(timeInfo));
+  engineFormatterStandIn(out, "sqlra_cache_dump_static_section", data, "address=%p, flags=%d, timeInfo=%s", address,
+                         flags, nullText(timeInfo));
 }
 void sqlra_cache_dump_static_anchor_pd(const Bytes& data, uint32_t address, Out& out, int32_t flags,
                                        const void* timeInfo) {
-  standIn(out, "sqlra_cache_dump_static_anchor_pd", data, "address=%p, flags=%d, timeInfo=%s", address, flags,
-          nullText(timeInfo));
+  engineFormatterStandIn(out, "sqlra_cache_dump_static_anchor_pd", data, "address=%p, flags=%d, timeInfo=%s", address,
+                         flags, nullText(timeInfo));
 }
 void sqlra_cache_dump_dynamic_anchor_pd(const Bytes& data, uint32_t address, Out& out, int32_t flags) {
-  standIn(out, "sqlra_cache_dump_dynamic_anchor_pd", data, "address=%p, flags=%d", address, flags);
+  engineFormatterStandIn(out, "sqlra_cache_dump_dynamic_anchor_pd", data, "address=%p, flags=%d", address, flags);
 }
 void sqlra_print_control_block_data_pd(const Bytes& data, Out& out) {
   engineFormatterStandIn(out, "sqlra_print_control_block_data_pd", "", data);
 }
 
 // The id routines are handed a value, not bytes.
-void fmt_sqlra_environment_id(Out& out, uint32_t id) { standIn(out, "fmt_sqlra_environment_id", Bytes(), "id=%u", id); }
-void fmt_sqlra_variation_id(Out& out, uint32_t id) { standIn(out, "fmt_sqlra_variation_id", Bytes(), "id=%u", id); }
-void fmt_sqlra_anchor_id(Out& out, uint32_t id) { standIn(out, "fmt_sqlra_anchor_id", Bytes(), "id=%u", id); }
+void fmt_sqlra_environment_id(Out& out, uint32_t id) {
+  engineFormatterStandIn(out, "fmt_sqlra_environment_id", Bytes(), "id=%u", id);
+}
+void fmt_sqlra_variation_id(Out& out, uint32_t id) {
+  engineFormatterStandIn(out, "fmt_sqlra_variation_id", Bytes(), "id=%u", id);
+}
+void fmt_sqlra_anchor_id(Out& out, uint32_t id) {
+  engineFormatterStandIn(out, "fmt_sqlra_anchor_id", Bytes(), "id=%u", id);
+}
 
 // Routines handed the stream and the data only.
 #define QX5_ENGINE_OUT_DATA(name) \
@@ -91,21 +87,21 @@ QX5_ENGINE_OUT_DATA(psm_pd_print_pvmProgram)
 #undef QX5_ENGINE_OUT_DATA
 
 void fmt_sqlra_list_req_priv_colauth(Out& out, const Bytes& data, uint32_t length) {
-  standIn(out, "fmt_sqlra_list_req_priv_colauth", upTo(data, length), "length=%u", length);
+  engineFormatterStandIn(out, "fmt_sqlra_list_req_priv_colauth", upTo(data, length), "length=%u", length);
 }
 void dump_pd(Out& out, const Bytes& data, int32_t flags, PdNameFunction nameFunction) {
-  standIn(out, "dump_pd", data, "flags=%d, nameFunction=%s", flags, nameFunction ? "set" : "NULL");
+  engineFormatterStandIn(out, "dump_pd", data, "flags=%d, nameFunction=%s", flags, nameFunction ? "set" : "NULL");
 }
 void vd_format(Out& out, const Bytes& data, uint32_t length) {
-  standIn(out, "vd_format", upTo(data, length), "length=%u", length);
+  engineFormatterStandIn(out, "vd_format", upTo(data, length), "length=%u", length);
 }
 
 void fmtAppGroupAPM(const Bytes& data, Out& out) { engineFormatterStandIn(out, "fmtAppGroupAPM", "", data); }
 void sqlng_KTThread_Dump(const Bytes& data, Out& out) { engineFormatterStandIn(out, "sqlng_KTThread_Dump", "", data); }
 
 void psm_pd_print_pvmMemory(Out& out, const Bytes& data, uint32_t length, uint32_t address, int32_t kind) {
-  standIn(out, "psm_pd_print_pvmMemory", upTo(data, length), "length=%u, address=%p, kind=%d", length, address,
-          kind);
+  engineFormatterStandIn(out, "psm_pd_print_pvmMemory", upTo(data, length), "length=%u, address=%p, kind=%d", length,
+                         address, kind);
 }
 
 }  // namespace qx5::engine

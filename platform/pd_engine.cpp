@@ -36,11 +36,9 @@ int32_t pdInvokeFmtFnc(uint32_t typeId, uint32_t length, const Bytes& data, char
   // Only as many bytes as their rows fit into the buffer.
   uint32_t rows = size > kLineRoom ? (size - kLineRoom) / kRowChars : 0;
   Bytes shown = data.sub(0, length).sub(0, static_cast<uint64_t>(rows) * 16);
-  char args[160];
-  snfmt(args, "typeId=0x%08X, length=%u, size=%u, %d, \"%s\", \"%s\"", typeId, length, size, flags,
-        prefix ? prefix : "", suffix ? suffix : "");
   Out text;
-  engineFormatterStandIn(text, "pdInvokeFmtFnc", args, shown);
+  engineFormatterStandIn(text, "pdInvokeFmtFnc", shown, "typeId=0x%08X, length=%u, size=%u, %d, \"%s\", \"%s\"",
+                         typeId, length, size, flags, prefix ? prefix : "", suffix ? suffix : "");
   const std::string& t = text.text();
   size_t n = t.size() < size - 1 ? t.size() : size - 1;
   std::memcpy(buffer, t.data(), n);

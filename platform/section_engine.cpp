@@ -31,15 +31,14 @@ void sqlng_pas(const Bytes& section, uint32_t size, int32_t flags, std::string_v
     a.primary = primary;
     gObserver(a);
   }
-  char scalars[160];
-  snfmt(scalars, "size=%u, %d, stmtLen=%u, %u, blockCount=%u", size, flags, stmtLen, options, blockCount);
   // Never more bytes than the caller's size says, nor than it holds.
-  engineFormatterStandIn(out, "sqlng_pas", scalars, section.sub(0, size));
+  engineFormatterStandIn(out, "sqlng_pas", section.sub(0, size), "size=%u, %d, stmtLen=%u, %u, blockCount=%u", size,
+                         flags, stmtLen, options, blockCount);
   if (!blocks) return;
   for (uint32_t k = 0; k < blockCount; ++k) {
     const sqlng_pasDynMem& b = blocks[k];
-    snfmt(scalars, "block %u \"%s\", address=%p, size=%u", k, b.name ? b.name : "", b.address, b.size);
-    engineFormatterStandIn(out, "sqlng_pas", scalars, b.data.sub(0, b.size));
+    engineFormatterStandIn(out, "sqlng_pas", b.data.sub(0, b.size), "block %u \"%s\", address=%p, size=%u", k,
+                           b.name ? b.name : "", b.address, b.size);
   }
 }
 

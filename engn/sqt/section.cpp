@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "bounds.h"
 #include "hexrows.h"
@@ -115,6 +116,20 @@ uint32_t boundedSize(int32_t declared, const Bytes& record) {
   return d < record.size() ? d : record.size();
 }
 
+// The part named `what` that starts at offset `at` reaches past its record.
+void writeOutsideAt(Out& out, const char* what, uint32_t at) {
+  char text[64];
+  snfmt(text, "%s at x%X", what, at);
+  writeOutsideRecord(out, nullptr, text);
+}
+
+// A walk over the chain named `what` came back to the node at `at`.
+void writeVisitedBefore(Out& out, const char* what, uint32_t at) {
+  char reason[48];
+  snfmt(reason, "x%X was visited before", at);
+  writeChainStopped(out, nullptr, what, reason);
+}
+
 Bytes rebuiltView(const SectionContext& sc) {
   return Bytes(sc.rebuilt.data(), static_cast<uint32_t>(sc.rebuilt.size()), sc.globalSection.base);
 }
@@ -130,10 +145,8 @@ void unrelocate(Out& out, SectionContext& sc, uint32_t tableField, uint32_t base
     out.write("No valid relocation table.\n");
     return;
   }
-  char what[64];
   if (!s.has(t, 4)) {
-    snfmt(what, "relocation table at x%X", t);
-    writeOutsideRecord(out, nullptr, what);
+    writeOutsideAt(out, "relocation table", t);
     return;
   }
   const uint32_t n = s.u32(t);
@@ -153,10 +166,7 @@ void unrelocate(Out& out, SectionContext& sc, uint32_t tableField, uint32_t base
     for (int k = 0; k < 4; ++k) bytes[at + static_cast<uint32_t>(k)] = static_cast<uint8_t>(r >> (8 * k));
     sc.unrelocated[at] = 1;
   }
-  if (inside < n) {
-    snfmt(what, "relocation table at x%X", t);
-    writeOutsideRecord(out, nullptr, what);
-  }
+  if (inside < n) writeOutsideAt(out, "relocation table", t);
   if (skipped) out.printf("*** relocation table at x%X: %u entries name offsets outside the section ***\n", t, skipped);
 }
 
@@ -224,52 +234,36 @@ constexpr LabelLine kWaitAreaLines[] = {
     dec(16, "        epoch              : "),
 };
 
-void printTqInfo(Out& out, const Bytes& s, uint32_t off) {
-  out.write("        SMP TQ INFO:\n");
-  if (!s.has(off, kTqInfoSize)) {
-    char what[48];
-    snfmt(what, "SMP TQ info at x%X", off);
-    writeOutsideRecord(out, nullptr, what);
-    return;
-  }
-  printLabelLines(out, s.sub(off, kTqInfoSize), kTqInfoLines);
-}
+// An SMP info area: its heading, then its lines, or the notice when the
+// area reaches past the shared dynamic buffer.
+struct InfoArea {
+  const char* heading;
+  const char* what;
+  uint32_t size;
+  std::span<const LabelLine> lines;
+};
+constexpr InfoArea kTqInfo{"        SMP TQ INFO:\n", "SMP TQ info", kTqInfoSize, kTqInfoLines};
+constexpr InfoArea kScanInfo{"        SMP Scan Info :\n", "SMP scan info", kScanInfoSize, kScanInfoLines};
+constexpr InfoArea kSortInfo{"        SMP Sort Info :\n", "SMP sort info", kSortInfoSize, kSortInfoLines};
 
-void printScanInfo(Out& out, const Bytes& s, uint32_t off) {
-  out.write("        SMP Scan Info :\n");
-  if (!s.has(off, kScanInfoSize)) {
-    char what[48];
-    snfmt(what, "SMP scan info at x%X", off);
-    writeOutsideRecord(out, nullptr, what);
+void printInfoArea(Out& out, const Bytes& s, uint32_t off, const InfoArea& area) {
+  out.write(area.heading);
+  if (!s.has(off, area.size)) {
+    writeOutsideAt(out, area.what, off);
     return;
   }
-  printLabelLines(out, s.sub(off, kScanInfoSize), kScanInfoLines);
-}
-
-void printSortInfo(Out& out, const Bytes& s, uint32_t off) {
-  out.write("        SMP Sort Info :\n");
-  if (!s.has(off, kSortInfoSize)) {
-    char what[48];
-    snfmt(what, "SMP sort info at x%X", off);
-    writeOutsideRecord(out, nullptr, what);
-    return;
-  }
-  printLabelLines(out, s.sub(off, kSortInfoSize), kSortInfoLines);
+  printLabelLines(out, s.sub(off, area.size), area.lines);
 }
 
 void formatTaobChain(Out& out, const Bytes& r, const Bytes& s) {
   std::vector<uint8_t> visited(r.size());
   for (uint32_t off = r.u32(kFirstTaobOff); off != 0; off = r.u32(uint64_t{off} + kTaobNextOff)) {
     if (!r.has(off, kTaobSize)) {
-      char what[48];
-      snfmt(what, "TAOB at x%X", off);
-      writeOutsideRecord(out, nullptr, what);
+      writeOutsideAt(out, "TAOB", off);
       return;
     }
     if (visited[off]) {
-      char reason[48];
-      snfmt(reason, "x%X was visited before", off);
-      writeChainStopped(out, nullptr, "TAOB chain", reason);
+      writeVisitedBefore(out, "TAOB chain", off);
       return;
     }
     visited[off] = 1;
@@ -279,10 +273,10 @@ void formatTaobChain(Out& out, const Bytes& r, const Bytes& s) {
     out.printf("\n%4X:  TAOB:\n", off);
     if (r.u8(uint64_t{off} + kTaobKindOff) == kTaobKindTq) {
       // 0 names no TQ info: nothing to show from the buffer's start.
-      if (info != 0) printTqInfo(out, s, info);
+      if (info != 0) printInfoArea(out, s, info, kTqInfo);
     } else {
-      if (info != 0) printScanInfo(out, s, info);
-      if (sort != 0) printSortInfo(out, s, sort);
+      if (info != 0) printInfoArea(out, s, info, kScanInfo);
+      if (sort != 0) printInfoArea(out, s, sort, kSortInfo);
     }
   }
 }
@@ -291,23 +285,17 @@ void formatNrecList(Out& out, const Bytes& r, const Bytes& s) {
   std::vector<uint8_t> visited(r.size());
   for (uint32_t node = r.u32(kFirstNrecOff); node != 0; node = r.u32(node)) {
     if (!r.has(node, kNrecNodeSize)) {
-      char what[48];
-      snfmt(what, "NREC list node at x%X", node);
-      writeOutsideRecord(out, nullptr, what);
+      writeOutsideAt(out, "NREC list node", node);
       return;
     }
     if (visited[node]) {
-      char reason[48];
-      snfmt(reason, "x%X was visited before", node);
-      writeChainStopped(out, nullptr, "NREC list", reason);
+      writeVisitedBefore(out, "NREC list", node);
       return;
     }
     visited[node] = 1;
     const uint32_t rec = r.u32(uint64_t{node} + 4);
     if (!r.has(rec, kNrecSize)) {
-      char what[48];
-      snfmt(what, "NREC at x%X", rec);
-      writeOutsideRecord(out, nullptr, what);
+      writeOutsideAt(out, "NREC", rec);
       continue;
     }
     if (r.chars(rec, 4) != "NREC") continue;
@@ -315,9 +303,7 @@ void formatNrecList(Out& out, const Bytes& r, const Bytes& s) {
     if (wait == 0) continue;
     out.printf("\n%4X:  NREC:\n", rec);
     if (!s.has(wait, kWaitAreaSize)) {
-      char what[48];
-      snfmt(what, "NREC wait area at x%X", wait);
-      writeOutsideRecord(out, nullptr, what);
+      writeOutsideAt(out, "NREC wait area", wait);
       continue;
     }
     printLabelLines(out, s.sub(wait, kWaitAreaSize), kWaitAreaLines);

@@ -62,6 +62,14 @@ void printLabelLines(Out& out, const Bytes& data, std::span<const LabelLine> lin
 // Prints one line.
 void printLabelLine(Out& out, const Bytes& data, const LabelLine& line);
 
+// Defines a formatter that prints one record as its table of lines:
+//   QX5_LABEL_LINES_FORMATTER(fmt_PEOB, kPeob)
+#define QX5_LABEL_LINES_FORMATTER(name, table) \
+  int32_t name(Out& out, Bytes data) {          \
+    printLabelLines(out, data, table);          \
+    return 0;                                   \
+  }
+
 // Builders, so that a table reads like the record's own list of lines
 // (`using namespace qx5::lines;` where a table is written).
 namespace lines {

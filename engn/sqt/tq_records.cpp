@@ -230,10 +230,7 @@ int32_t fmt_TQS_MEM(Out& out, Bytes d) {
   return 0;
 }
 
-int32_t fmt_DBMON_TQ_CB(Out& out, Bytes d) {
-  printLabelLines(out, d, kDbmonTqCb);
-  return 0;
-}
+QX5_LABEL_LINES_FORMATTER(fmt_DBMON_TQ_CB, kDbmonTqCb)
 
 int32_t fmt_BQS_CB(Out& out, Bytes d) {
   printLabelLines(out, d, kBqsCb);
@@ -259,24 +256,9 @@ int32_t fmt_BQS_SPILL_TABLE(Out& out, Bytes d) {
   return 0;
 }
 
-int32_t fmt_BQS_SPILL_STATS(Out& out, Bytes d) {
-  printLabelLines(out, d, kBqsSpillStats);
-  return 0;
-}
-
-int32_t fmt_PEOB(Out& out, Bytes d) {
-  printLabelLines(out, d, kPeob);
-  return 0;
-}
-
-int32_t fmt_TQOB(Out& out, Bytes d) {
-  printLabelLines(out, d, kTqob);
-  return 0;
-}
-
-int32_t fmt_SMP_TQ_INFO(Out& out, Bytes d) {
-  printLabelLines(out, d, kSmpTqInfo);
-  return 0;
-}
+QX5_LABEL_LINES_FORMATTER(fmt_BQS_SPILL_STATS, kBqsSpillStats)
+QX5_LABEL_LINES_FORMATTER(fmt_PEOB, kPeob)
+QX5_LABEL_LINES_FORMATTER(fmt_TQOB, kTqob)
+QX5_LABEL_LINES_FORMATTER(fmt_SMP_TQ_INFO, kSmpTqInfo)
 
 }  // namespace qx5

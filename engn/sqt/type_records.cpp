@@ -101,10 +101,7 @@ void writeAdtBody(Out& out, const Bytes& d) {
 
 }  // namespace
 
-int32_t fmt_SQYA_ADT_Header(Out& out, Bytes d) {
-  printLabelLines(out, d, kAdtHeader);
-  return 0;
-}
+QX5_LABEL_LINES_FORMATTER(fmt_SQYA_ADT_Header, kAdtHeader)
 
 void printSqyaSrpArrays(Out& out, const Bytes& d) {
   out.write("\n         SQYA SRP and Metatype Arrays\n\n");
@@ -154,20 +151,14 @@ int32_t fmt_SQYA_ADT_Record(Out& out, Bytes d, int32_t variant) {
   return 0;
 }
 
-int32_t fmt_SQYA_MB_ANCHOR(Out& out, Bytes d) {
-  printLabelLines(out, d, kMbAnchor);
-  return 0;
-}
+QX5_LABEL_LINES_FORMATTER(fmt_SQYA_MB_ANCHOR, kMbAnchor)
 
 int32_t fmt_SQYA_MB_ANCHOR_NUMBER(Out& out, Bytes d) {
   out.printf("%d\n", d.i32(0));
   return 0;
 }
 
-int32_t fmt_SQYA_MB_DIR_ELEMENT(Out& out, Bytes d) {
-  printLabelLines(out, d, kMbDirElement);
-  return 0;
-}
+QX5_LABEL_LINES_FORMATTER(fmt_SQYA_MB_DIR_ELEMENT, kMbDirElement)
 
 int32_t fmt_SQYA_MB_BUFFER(Out& out, Bytes d) {
   printLabelLines(out, d, kMbBuffer);
@@ -180,10 +171,7 @@ int32_t fmt_SQYA_MB_BUFFER(Out& out, Bytes d) {
   return 0;
 }
 
-int32_t fmt_SQYT_TRF_GROUP(Out& out, Bytes d) {
-  printLabelLines(out, d, kTrfGroup);
-  return 0;
-}
+QX5_LABEL_LINES_FORMATTER(fmt_SQYT_TRF_GROUP, kTrfGroup)
 
 int32_t fmt_SQYT_TRF_UDT_GROUP_ARRAYS(Out& out, Bytes d) {
   const uint32_t n = d.size() / kSqytUdtGroupSize;

@@ -102,14 +102,7 @@ int32_t fmt_NLSWA(Out& out, Bytes d) {
   return 0;
 }
 
-int32_t fmt_FCM_BDS_UID(Out& out, Bytes d) {
-  printLabelLines(out, d, kBdsUid);
-  return 0;
-}
-
-int32_t fmt_FCM_BQS_UID(Out& out, Bytes d) {
-  printLabelLines(out, d, kBqsUid);
-  return 0;
-}
+QX5_LABEL_LINES_FORMATTER(fmt_FCM_BDS_UID, kBdsUid)
+QX5_LABEL_LINES_FORMATTER(fmt_FCM_BQS_UID, kBqsUid)
 
 }  // namespace qx5

@@ -11,6 +11,7 @@
 #include "engn/sqt/apm_reader.h"
 #include "engn/sqt/bytes.h"
 #include "engn/sqt/out.h"
+#include "console_capture.h"
 #include "platform/apm_engine.h"
 
 using qx5::Bytes;
@@ -46,28 +47,11 @@ Buf eventTable(uint32_t n, uint32_t own) {
   return b;
 }
 
-struct Outcome {
-  std::string out;
-  std::string console;
-  int32_t result = 0;
-  bool ended = false;
-  int code = 0;
-};
+using Outcome = qx5test::Captured;
 
 Outcome runImage(const Buf& file) {
-  Out out, con;
-  Out* prev = qx5::setConsole(&con);
-  Outcome r;
-  try {
-    r.result = qx5::formatAPMImage(Bytes(file.data(), static_cast<uint32_t>(file.size())), out);
-  } catch (const qx5::RunEnd& e) {
-    r.ended = true;
-    r.code = e.code;
-  }
-  qx5::setConsole(prev);
-  r.out = out.text();
-  r.console = con.text();
-  return r;
+  return qx5test::captureRun(
+      [&](Out& out) { return qx5::formatAPMImage(Bytes(file.data(), static_cast<uint32_t>(file.size())), out); });
 }
 
 std::string sizeLine(size_t n) { return "          Dump file is " + std::to_string(n) + " bytes in size.\n"; }
@@ -264,37 +248,26 @@ TEST(ApmReader, FilesCutAnywhere) {
 
 TEST(ApmReader, ReadsFromAStream) {
   const Buf f = cat({record(1, text("from a file")), record(19, Buf(1)), record(3, Buf(40))});
-  std::FILE* in = std::tmpfile();
+  std::FILE* in = qx5test::tempFileWith(f);
   ASSERT_NE(in, nullptr);
-  ASSERT_EQ(std::fwrite(f.data(), 1, f.size(), in), f.size());
-  Out out, con;
-  Out* prev = qx5::setConsole(&con);
-  const int32_t rc = qx5::formatAPMDumpFile("a.dmp", in, out, 0, false);
-  qx5::setConsole(prev);
+  const Outcome fromFile =
+      qx5test::captureRun([&](Out& out) { return qx5::formatAPMDumpFile("a.dmp", in, out, 0, false); });
   std::fclose(in);
   const Outcome fromImage = runImage(f);
-  EXPECT_EQ(rc, 0);
-  EXPECT_EQ(con.text(), fromImage.console);
-  EXPECT_EQ(out.text(), fromImage.out);
+  EXPECT_FALSE(fromFile.ended);
+  EXPECT_EQ(fromFile.result, 0);
+  EXPECT_EQ(fromFile.console, fromImage.console);
+  EXPECT_EQ(fromFile.out, fromImage.out);
 }
 
 TEST(ApmReader, StreamReportsMatchTheImageReports) {
   const Buf f = cat({record(1, text("x")), Buf({2, 0, 7})});
-  std::FILE* in = std::tmpfile();
+  std::FILE* in = qx5test::tempFileWith(f);
   ASSERT_NE(in, nullptr);
-  ASSERT_EQ(std::fwrite(f.data(), 1, f.size(), in), f.size());
-  Out out, con;
-  Out* prev = qx5::setConsole(&con);
-  int code = 0;
-  try {
-    qx5::formatAPMDumpFile("a.dmp", in, out, 0, false);
-  } catch (const qx5::RunEnd& e) {
-    code = e.code;
-  }
-  qx5::setConsole(prev);
+  const Outcome r = qx5test::captureRun([&](Out& out) { return qx5::formatAPMDumpFile("a.dmp", in, out, 0, false); });
   std::fclose(in);
-  EXPECT_EQ(code, 4);
-  EXPECT_EQ(con.text(), sizeLine(f.size()) + "Unexpected EOF (2).\n" + report(-1, 13, 2, 1, 7, 4));
+  EXPECT_EQ(r.code, 4);
+  EXPECT_EQ(r.console, sizeLine(f.size()) + "Unexpected EOF (2).\n" + report(-1, 13, 2, 1, 7, 4));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "console_capture.h"
 #include "engn/sqt/apm_reader.h"
 #include "engn/sqt/dump_file.h"
 #include "engn/sqt/ffdc_reader.h"
@@ -17,9 +19,8 @@ namespace {
 using qx5::Out;
 
 TEST(DumpFile, SizeOfARegularFile) {
-  std::FILE* f = std::tmpfile();
+  std::FILE* f = qx5test::tempFileWith(std::vector<uint8_t>(37, 'x'));
   ASSERT_NE(f, nullptr);
-  ASSERT_EQ(std::fwrite("0123456789abcdefghijklmnopqrstuvwxyz!", 1, 37, f), 37u);
   uint64_t size = 0;
   EXPECT_TRUE(qx5::dumpFileSize(f, size));
   EXPECT_EQ(size, 37u);
@@ -36,14 +37,12 @@ TEST(DumpFile, UnseekableInputGetsTheSizeMessageFromBothReaders) {
     close(fds[1]);
     std::FILE* in = fdopen(fds[0], "rb");
     ASSERT_NE(in, nullptr);
-    Out out, con;
-    Out* prev = qx5::setConsole(&con);
-    const int32_t rc = read("x.dmp", in, out, 0, false);
-    qx5::setConsole(prev);
+    const qx5test::Captured r = qx5test::captureRun([&](Out& out) { return read("x.dmp", in, out, 0, false); });
     std::fclose(in);
-    EXPECT_EQ(rc, 2);
-    EXPECT_EQ(con.text(), "qx5fdump: Unable get file size.\n");
-    EXPECT_EQ(out.text(), "");
+    EXPECT_FALSE(r.ended);
+    EXPECT_EQ(r.result, 2);
+    EXPECT_EQ(r.console, "qx5fdump: Unable get file size.\n");
+    EXPECT_EQ(r.out, "");
   }
 }
 
@@ -54,18 +53,12 @@ TEST(DumpFile, DumpPastTheViewLimitEndsTheRunWith3) {
   std::FILE* in = std::tmpfile();
   ASSERT_NE(in, nullptr);
   ASSERT_EQ(ftruncate(fileno(in), 0xFFFFFF01), 0);
-  Out out, con;
-  Out* prev = qx5::setConsole(&con);
-  int code = 0;
-  try {
-    qx5::formatFFDCDumpFile("x.dmp", in, out, 0, false);
-  } catch (const qx5::RunEnd& e) {
-    code = e.code;
-  }
-  qx5::setConsole(prev);
+  const qx5test::Captured r =
+      qx5test::captureRun([&](Out& out) { return qx5::formatFFDCDumpFile("x.dmp", in, out, 0, false); });
   std::fclose(in);
-  EXPECT_EQ(code, 3);
-  EXPECT_EQ(con.text(), "          Dump file is 4294967041 bytes in size.\nUnable to allocate enough memory.\n");
+  EXPECT_TRUE(r.ended);
+  EXPECT_EQ(r.code, 3);
+  EXPECT_EQ(r.console, "          Dump file is 4294967041 bytes in size.\nUnable to allocate enough memory.\n");
   EXPECT_NE(qx5::allocateOrEnd(16), nullptr);
 }
 

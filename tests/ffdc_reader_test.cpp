@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "dump_builder.h"
 #include "engn/sqt/bytes.h"
 #include "engn/sqt/ffdc_reader.h"
@@ -28,20 +29,13 @@ struct Walk {
   std::string console;
 };
 
+// The walk's result, or the exit code of a run it ended.
 Walk walk(const std::vector<uint8_t>& image, bool noBuildLevelCheck = false) {
-  qx5::Out out, con;
-  qx5::Out* old = qx5::setConsole(&con);
-  Walk w;
-  try {
-    w.code = qx5::formatFFDCImage(qx5::Bytes(image.data(), static_cast<uint32_t>(image.size())), out, 0,
-                                  noBuildLevelCheck);
-  } catch (const qx5::RunEnd& end) {
-    w.code = end.code;
-  }
-  qx5::setConsole(old);
-  w.out = out.text();
-  w.console = con.text();
-  return w;
+  const qx5test::Captured r = qx5test::captureRun([&](qx5::Out& out) {
+    return qx5::formatFFDCImage(qx5::Bytes(image.data(), static_cast<uint32_t>(image.size())), out, 0,
+                                noBuildLevelCheck);
+  });
+  return {r.ended ? r.code : r.result, r.out, r.console};
 }
 
 std::string banner(const std::string& title, const std::string& address, size_t length,
@@ -216,32 +210,31 @@ TEST(FfdcHeaderCheck, NextRecordOffset) {
             112u + 16u);
 }
 
+qx5test::Captured readFile(std::FILE* f) {
+  return qx5test::captureRun([&](qx5::Out& out) { return qx5::formatFFDCDumpFile("in.dmp", f, out, 0, false); });
+}
+
 TEST(FfdcFile, SizeLineThenTheWalk) {
   auto image = DumpBuilder().record("FILE BLOCK", abcd()).bytes();
-  std::FILE* f = std::tmpfile();
+  std::FILE* f = qx5test::tempFileWith(image);
   ASSERT_NE(f, nullptr);
-  ASSERT_EQ(std::fwrite(image.data(), 1, image.size(), f), image.size());
-  qx5::Out out, con;
-  qx5::Out* old = qx5::setConsole(&con);
-  int rc = qx5::formatFFDCDumpFile("in.dmp", f, out, 0, false);
-  qx5::setConsole(old);
+  const qx5test::Captured r = readFile(f);
   std::fclose(f);
-  EXPECT_EQ(rc, 0);
-  EXPECT_EQ(con.text(), "          Dump file is 120 bytes in size.\n");
-  EXPECT_EQ(out.text(), banner("FILE BLOCK", "10000000", 4) + kAbcdRecordBody + kSep);
+  EXPECT_FALSE(r.ended);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.console, "          Dump file is 120 bytes in size.\n");
+  EXPECT_EQ(r.out, banner("FILE BLOCK", "10000000", 4) + kAbcdRecordBody + kSep);
 }
 
 TEST(FfdcFile, EmptyFile) {
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
-  qx5::Out out, con;
-  qx5::Out* old = qx5::setConsole(&con);
-  int rc = qx5::formatFFDCDumpFile("in.dmp", f, out, 0, false);
-  qx5::setConsole(old);
+  const qx5test::Captured r = readFile(f);
   std::fclose(f);
-  EXPECT_EQ(rc, 0);
-  EXPECT_EQ(con.text(), "          Dump file is 0 bytes in size.\n");
-  EXPECT_EQ(out.text(), kSep);
+  EXPECT_FALSE(r.ended);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.console, "          Dump file is 0 bytes in size.\n");
+  EXPECT_EQ(r.out, kSep);
 }
 
 // ---- Through the program ---------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "dump_builder.h"
 #include "engn/sqt/bytes.h"
 #include "engn/sqt/ffdc_reader.h"
@@ -80,12 +81,7 @@ uint32_t le32(const std::vector<uint8_t>& v, size_t off) {
 
 // ---- Running a dump --------------------------------------------------------
 
-struct Outcome {
-  std::string out;
-  std::string console;
-  bool ended = false;  // the run was ended (RunEnd)
-  int code = 0;
-};
+using Outcome = qx5test::Captured;
 
 class SectionTest : public ::testing::Test {
  protected:
@@ -98,19 +94,9 @@ class SectionTest : public ::testing::Test {
   Outcome run(const DumpBuilder& d) {
     image_ = d.bytes();
     const std::vector<uint8_t> before = image_;
-    Out out;
-    Out con;
-    Out* prevCon = qx5::setConsole(&con);
-    Outcome r;
-    try {
-      qx5::formatFFDCImage(Bytes(image_.data(), static_cast<uint32_t>(image_.size())), out, 0, false);
-    } catch (const qx5::RunEnd& e) {
-      r.ended = true;
-      r.code = e.code;
-    }
-    qx5::setConsole(prevCon);
-    r.out = out.text();
-    r.console = con.text();
+    const Outcome r = qx5test::captureRun([&](Out& out) {
+      return qx5::formatFFDCImage(Bytes(image_.data(), static_cast<uint32_t>(image_.size())), out, 0, false);
+    });
     // The dump image itself is never written.
     EXPECT_EQ(image_, before);
     return r;
@@ -740,17 +726,12 @@ TEST_F(SectionTest, TheSectionHeaderBlockCountsTowardsTheLimit) {
 
 TEST(SectionPrimaryBlocks, InvalidTypeEndsTheRun) {
   qx5::SectionContext sc;
-  Out con;
-  Out* prev = qx5::setConsole(&con);
-  int code = 0;
-  try {
+  const Outcome r = qx5test::captureRun([&](Out&) {
     qx5::setPrimaryDynMemBlock(sc, 4);
-  } catch (const qx5::RunEnd& e) {
-    code = e.code;
-  }
-  qx5::setConsole(prev);
-  EXPECT_EQ(code, -1);
-  EXPECT_EQ(con.text(), "Invalid memory type 4 to setPrimaryDynMemBlock.\n");
+    return 0;
+  });
+  EXPECT_EQ(r.code, -1);
+  EXPECT_EQ(r.console, "Invalid memory type 4 to setPrimaryDynMemBlock.\n");
   EXPECT_EQ(sc.blockCount, 0u);
   qx5::setPrimaryDynMemBlock(sc, 1);
   qx5::setPrimaryDynMemBlock(sc, 1);

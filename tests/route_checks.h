@@ -13,6 +13,19 @@
 
 namespace qx5test {
 
+// The title reaches the formatter named `target`.
+inline void expectRoutesTo(const char* title, const char* target) {
+  const qx5::Route* r = qx5::findRoute(title);
+  ASSERT_NE(r, nullptr) << title;
+  EXPECT_STREQ(r->target, target) << title;
+}
+
+// The title does not reach the formatter named `target` (no route, or another).
+inline void expectNotRoutedTo(const char* title, const char* target) {
+  const qx5::Route* r = qx5::findRoute(title);
+  EXPECT_TRUE(r == nullptr || std::string(r->target) != target) << title;
+}
+
 // The title's route states that its structure needs `need` bytes, and a
 // record one byte short is not handed to the formatter: the dispatcher
 // prints the short-record notice first.

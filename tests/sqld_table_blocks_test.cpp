@@ -357,9 +357,7 @@ TEST(SqldTableBlockRoutes, TitlesReachTheirFormattersAndShortRecordsGetTheNotice
                {"SQLD_LONG_TCB", "fmt_SQLD_TCB_LONG", 612}, {"SQLD_TCB_LONG", "fmt_SQLD_TCB_LONG", 612},
                {"SQLD_DEBUG_CB", "fmt_SQLD_DEBUG_CB", 244}};
   for (const auto& c : cases) {
-    const qx5::Route* r = qx5::findRoute(c.title);
-    ASSERT_NE(r, nullptr) << c.title;
-    EXPECT_STREQ(r->target, c.target);
+    qx5test::expectRoutesTo(c.title, c.target);
     qx5test::expectRefusesShortRecord(c.title, c.need);
   }
 }

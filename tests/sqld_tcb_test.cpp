@@ -15,6 +15,7 @@
 #include "expected_text.h"
 #include "formatters/data/sqld_tcb.h"
 #include "platform/engine.h"
+#include "route_checks.h"
 
 namespace {
 
@@ -335,13 +336,12 @@ TEST(SqldTcbFlagNames, BlocksAreWrittenIntoTheCallersBuffer) {
 
 TEST(SqldTcbRoute, EveryTitleReachesTheFormatterWithItsSize) {
   for (const char* title : {"SQLETCB", "TCB", "SQLD_TCB", "SQLD_TCB(", "SQLD_TCB(3;7)", "sqletcb", "tcb"}) {
+    qx5test::expectRoutesTo(title, "fmt_SQLD_TCB");
     const qx5::Route* r = qx5::findRoute(title);
     ASSERT_NE(r, nullptr) << title;
-    EXPECT_STREQ(r->target, "fmt_SQLD_TCB") << title;
     EXPECT_EQ(r->needSize, qx5::kSize_SQLD_TCB) << title;
   }
-  const qx5::Route* other = qx5::findRoute("SQLD_TCBX");
-  EXPECT_TRUE(other == nullptr || std::string(other->target) != "fmt_SQLD_TCB");
+  qx5test::expectNotRoutedTo("SQLD_TCBX", "fmt_SQLD_TCB");
 }
 
 TEST(SqldTcbRoute, ShortRecordGetsTheNoticeAndItsBytes) {

@@ -309,13 +309,8 @@ TEST(SqldValueRoutes, TitlesReachTheirFormatters) {
                {"PVM PARAM ZVAL[2]", "fmt_sqlz_value"},
                {"SQLD_FIELD", "fmt_SQLD_FIELD"},
                {"SQLD_COLUMN", "fmt_SQLD_COLUMN"}};
-  for (const auto& c : cases) {
-    const qx5::Route* r = qx5::findRoute(c.title);
-    ASSERT_NE(r, nullptr) << c.title;
-    EXPECT_STREQ(r->target, c.target) << c.title;
-  }
-  const qx5::Route* other = qx5::findRoute("SQLD_KEYX");
-  EXPECT_TRUE(other == nullptr || std::string(other->target) != "fmt_SQLD_KEY");
+  for (const auto& c : cases) qx5test::expectRoutesTo(c.title, c.target);
+  qx5test::expectNotRoutedTo("SQLD_KEYX", "fmt_SQLD_KEY");
 }
 
 TEST(SqldValueRoutes, ShortRecordsGetTheNotice) {

@@ -81,7 +81,7 @@ char* putFieldLabel(char* p, size_t blanks, uint32_t offset, const char* name, s
     p = digits::hex(p, offset, 3);
   }
   *p++ = '\t';
-  for (size_t k = 0; k < nameLen; ++k) p[k] = name[k];
+  std::memcpy(p, name, nameLen);
   p += nameLen;
   if (nameLen < kFieldNameWidth) p = putBlanks(p, kFieldNameWidth - nameLen);
   return p;

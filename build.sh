@@ -85,7 +85,7 @@ case "${1:-}" in
   run)
     need_packages
     configure build -DCMAKE_BUILD_TYPE=Release -DQX5_TESTS=OFF
-    cmake --build build -j "$jobs" --target qx5fdump
+    cmake --build build -j "$jobs" --target qx5fdump >&2
     ./build/qx5fdump samples/sample.dmp -s
     ;;
   test)

@@ -473,6 +473,19 @@ TEST_F(SqldTcbFollow, UnmappedPointerGivesTheNoticeInsteadOfZeros) {
   EXPECT_EQ(s.rfind(header(0, "SQLD_TCB", kBase, 880) + "Table(3:7)=TBSPACEID=3.TABLEID=7\n", 0), 0u);
 }
 
+TEST_F(SqldTcbFollow, UnmappedNameTextKeepsItsPointer) {
+  // The schema text lies in memory the image does not hold: its pointer and
+  // the notice, not an empty name.
+  map(kName, Data(12).u32(0, 0).u32(4, kSchema).u32(8, kTable));
+  map(kTable, Data().text(0, "T1").u8(2, 0));
+  Data d = bare(0x30);
+  d.u32(0x198, kName);
+  const std::string s = follow(d);
+  EXPECT_NE(s.find(field(2, 0x4, "tcbSchemaName", "50001000") + "      " + qx5test::outsideNotice("tcbSchemaName") +
+                   field(2, 0x8, "tcbTableName", "T1")),
+            std::string::npos);
+}
+
 TEST_F(SqldTcbFollow, RowVersionMapAndShadowIndexInformation) {
   constexpr uint32_t kMap = 0x51000000;
   constexpr uint32_t kShadow = 0x52000000;

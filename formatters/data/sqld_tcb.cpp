@@ -202,12 +202,19 @@ void previousName(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) 
   }
 }
 
+// A schema or table text; a pointer into memory that holds none of it
+// keeps its value line and gets the notice, rather than an empty name.
 void nameText(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   const uint32_t p = s.ptr(f.off);
-  if (!ctx.followPointers || p == 0)
+  if (!ctx.followPointers || p == 0) {
     writePtrValue(out, p);
+    return;
+  }
+  const Bytes text = engine::engineMemory().read(p, kMaxTcbNameText);
+  if (text.size() == 0)
+    notFollowed(out, ctx, p, f.name);
   else
-    out.printf("%s\n", engineText(p));
+    out.printf("%s\n", text.text(0, kMaxTcbNameText));
 }
 
 // ---------------------------------------------------------------------------

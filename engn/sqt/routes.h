@@ -13,10 +13,11 @@
 //   CountFirst:                    int32_t f(Out&, uint32_t, Bytes)
 //   FirstWord:                     int32_t f(Out&, uint32_t)
 //   DataFirst:                     int32_t f(Bytes, Out&, int32_t)
-//   Engine, Inline:                void f(const RouteCall&) Each row names its title test, its
-// target and the argument form; the adapter below calls the target with
-// exactly the arguments that form gives, so a target whose signature does
-// not fit its form fails to compile.
+//   Engine, Inline:                void f(const RouteCall&)
+//
+// Each row names its title test, its target and the argument form; the
+// adapter below calls the target with exactly the arguments that form
+// gives, so a target whose signature does not fit its form fails to compile.
 #pragma once
 
 #include "bytes.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,22 @@ TEST(ApmReader, StreamReportsMatchTheImageReports) {
   std::fclose(in);
   EXPECT_EQ(r.code, 4);
   EXPECT_EQ(r.console, sizeLine(f.size()) + "Unexpected EOF (2).\n" + report(-1, 13, 2, 1, 7, 4));
+}
+
+TEST(ApmReader, SizeLineOfAFileLargerThan2GiBIsNotNegative) {
+  // A sparse file of 3 GiB whose first record (type 0, length 0) is of the
+  // wrong size: the walk reads one record and reports.
+  std::FILE* in = std::tmpfile();
+  ASSERT_NE(in, nullptr);
+  const uint64_t size = uint64_t{3} << 30;
+  if (ftruncate(fileno(in), static_cast<off_t>(size)) != 0) {
+    std::fclose(in);
+    GTEST_SKIP() << "no sparse file";
+  }
+  const Outcome r = qx5test::captureRun([&](Out& out) { return qx5::formatAPMDumpFile("a.dmp", in, out, 0, false); });
+  std::fclose(in);
+  EXPECT_EQ(r.code, 4);
+  EXPECT_EQ(r.console, "          Dump file is 3221225472 bytes in size.\n" + report(1, 2, 0, 404, 0, 404));
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ int32_t formatAPMRecord(Out& out, int32_t /*detail*/, bool /*noBuildLevelCheck*/
 }
 
 int32_t formatAPMImage(const Bytes& image, Out& out) {
-  console().printf("          Dump file is %d bytes in size.\n", image.size());
+  console().printf("          Dump file is %u bytes in size.\n", image.size());
   ApmInput in(image);
   return walkAPM(in, out, 0, false);
 }
@@ -221,7 +221,8 @@ int32_t formatAPMDumpFile(const char* /*inputPath*/, std::FILE* in, Out& out, in
                           bool noBuildLevelCheck) {
   uint64_t size = 0;
   if (!dumpFileSize(in, size)) return 2;
-  console().printf("          Dump file is %d bytes in size.\n", static_cast<int32_t>(size));
+  // Unsigned and whole: the walk streams, so a file past 2 GiB is read too.
+  console().printf("          Dump file is %I64u bytes in size.\n", size);
   const int32_t rc = std::fseek(in, 0, SEEK_SET);
   ApmInput input(in, size);
   const int32_t walk = walkAPM(input, out, detail, noBuildLevelCheck);

@@ -541,7 +541,7 @@ Want expected(const Row& r) {
   }
   w.target = t.substr(0, t.find(' '));
   if (t.find(" twice") != std::string::npos) {
-    w.form = ArgForm::ContextTwice;
+    w.form = ArgForm::CalledTwice;
   } else if (std::regex_match(a, m, kPattern0)) {
     w.form = ArgForm::ContextArray;
     w.elem = static_cast<uint32_t>(std::stoul(m[1]));

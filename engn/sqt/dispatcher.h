@@ -37,7 +37,7 @@ enum class ArgForm : uint8_t {
   ContextCount,      // stream, context, data, length / element size
   ContextLength,     // stream, context, data, length
   ContextArray,      // the fixed-size element array around a context formatter
-  ContextTwice,      // stream, data, 0 then stream, data, 1
+  CalledTwice,       // stream, data, 0 then stream, data, 1
   Logging,           // stream, data, length, title, detail flag
   Hadr,              // stream, data, 0, label
   CountFirst,        // stream, length / element size (or length), data

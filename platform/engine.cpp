@@ -163,11 +163,6 @@ Bytes EngineMemory::read(uint32_t address, uint32_t len) const {
 
 void EngineMemory::clear() { count_ = 0; }
 
-EngineMemory& engineMemory() {
-  static EngineMemory m;
-  return m;
-}
-
 void engineFormatterStandIn(Out& out, const char* routine, std::string_view scalars, const Bytes& data) {
   out.printf("[engine formatter %s(%.*s): not available in this build; the %u bytes it was given follow]\n", routine,
              static_cast<int>(scalars.size()), scalars, data.size());

@@ -87,7 +87,9 @@ const char* ecfGetFunctionName(uint32_t functionId);
 // Engine memory as seen through pointers in the dump. Code that follows a
 // pointer (only when a caller asks for it, never on the dump path) reads
 // through this interface: it maps a 32-bit engine address to bounded bytes,
-// and an address it does not hold gives an empty view.
+// and an address it does not hold gives an empty view. Callers hand their
+// image to the formatters in the format context (FormatContext::memory);
+// tests build their own.
 class EngineMemory {
  public:
   struct Region {
@@ -106,9 +108,6 @@ class EngineMemory {
   Region regions_[kMaxRegions];
   size_t count_ = 0;
 };
-// The memory that pointer-following code reads; empty unless a test maps
-// regions into it.
-EngineMemory& engineMemory();
 
 // The engine's own record formatters: one line that names the routine and
 // its scalar arguments, then the handed bytes as fallback hex rows.

@@ -22,17 +22,17 @@ constexpr Field kObjectDescHeadFields[] = {
     hex08(0x0028, "objectState"),
     hex08(0x002C, "lastSMP"),
 };
-constexpr StructDesc kObjectDescHead{"SQLB_OBJECT_DESC_HEAD", kSize_SQLB_OBJECT_DESC_HEAD, kObjectDescHeadFields};
+constexpr StructDesc kObjectDescHead{kSQLB_OBJECT_DESC_HEAD, kObjectDescHeadFields};
 
 constexpr Field kObjectDescFields[] = {
-    nested(0x0000, "odHead", fmt_SQLB_OBJECT_DESC_HEAD, kSize_SQLB_OBJECT_DESC_HEAD),
+    nested(0x0000, "odHead", kSQLB_OBJECT_DESC_HEAD),
     i32(0x0030, "pageSize"),
     i32(0x0034, "extentSize"),
     i32(0x0038, "bufferPoolID"),
     u32(0x003C, "partialHash"),
     ptr(0x0040, "bufferPool"),
 };
-constexpr StructDesc kObjectDesc{"SQLB_OBJECT_DESC", kSize_SQLB_OBJECT_DESC, kObjectDescFields};
+constexpr StructDesc kObjectDesc{kSQLB_OBJECT_DESC, kObjectDescFields};
 
 // The fix state of the page, from the page descriptor and buffer pointers:
 // a line of its own, without indent or label.
@@ -48,7 +48,7 @@ void writeFixState(Out& out, FormatContext&, const Bytes& s, const Field&) {
 // The object descriptor prints twice: first, ahead of every other field,
 // and again in its own place among the fields.
 constexpr Field kFixCbFields[] = {
-    nested(0x0038, "obj", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
+    nested(0x0038, "obj", kSQLB_OBJECT_DESC),
     i32(0x0000, "accessMethod"),
     i32(0x0004, "fixMode"),
     ptr(0x0008, "buffptr"),
@@ -64,10 +64,10 @@ constexpr Field kFixCbFields[] = {
     u16(0x002C, "pageKey.pageID.poolID"),
     u16(0x002E, "pageKey.pageID.objectID"),
     u8(0x0030, "pageKey.pageID.objectType"),
-    nested(0x0038, "obj", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
+    nested(0x0038, "obj", kSQLB_OBJECT_DESC),
     ptr(0x007C, "glob"),
 };
-constexpr StructDesc kFixCb{"SQLB_FIX_CB", kSize_SQLB_FIX_CB, kFixCbFields};
+constexpr StructDesc kFixCb{kSQLB_FIX_CB, kFixCbFields};
 
 }  // namespace
 

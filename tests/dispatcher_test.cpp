@@ -126,16 +126,17 @@ int32_t fmt_SqlbFileTblRec(qx5::Out& out, qx5::FormatContext& ctx, Bytes d) {
   return 0;
 }
 
+constexpr qx5::Layout kNeeds16{"NEEDS16", 16};
 const qx5::Route kTestTable[] = {
-    ROUTE_CTX("SQLB_PAGE", fmt_First, 0),
-    ROUTE_CTX(qx5::prefix("SQLB_PAGE "), fmt_Second, 0),
-    ROUTE_CTX(qx5::prefix("ABC"), fmt_First, 0),
-    ROUTE_CTX("ABCD", fmt_Second, 0),
-    ROUTE_CTX("XYZ", fmt_First, 0),
-    ROUTE_CTX(qx5::prefix("XY"), fmt_Second, 0),
-    ROUTE_CTX("DUP", fmt_First, 0),
-    ROUTE_CTX("DUP", fmt_Second, 0),
-    ROUTE_CTX("NEEDS16", fmt_Third, 16),
+    ROUTE_CTX("SQLB_PAGE", fmt_First, qx5::kAnyLength),
+    ROUTE_CTX(qx5::prefix("SQLB_PAGE "), fmt_Second, qx5::kAnyLength),
+    ROUTE_CTX(qx5::prefix("ABC"), fmt_First, qx5::kAnyLength),
+    ROUTE_CTX("ABCD", fmt_Second, qx5::kAnyLength),
+    ROUTE_CTX("XYZ", fmt_First, qx5::kAnyLength),
+    ROUTE_CTX(qx5::prefix("XY"), fmt_Second, qx5::kAnyLength),
+    ROUTE_CTX("DUP", fmt_First, qx5::kAnyLength),
+    ROUTE_CTX("DUP", fmt_Second, qx5::kAnyLength),
+    ROUTE_CTX("NEEDS16", fmt_Third, kNeeds16),
     ROUTE_CTX_ARRAY("SqlbFileTblRec", fmt_SqlbFileTblRec, 156),
 };
 

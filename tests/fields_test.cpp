@@ -152,10 +152,12 @@ TEST(Fields, TextHexRowsBytesLabelAndCustom) {
   EXPECT_EQ(out.text(), want);
 }
 
+constexpr qx5::Layout kSub{"SUB", 8, fmtSub};
+
 TEST(Fields, NestedStructuresIndentOneLevelDeeperAndRestoreTheLevel) {
   static constexpr Field kTable[] = {
       i32(0x00, "before"),
-      nested(0x40, "sub", fmtSub, 8),
+      nested(0x40, "sub", kSub),
       i32(0x00, "after"),
   };
   Data d = sample();
@@ -197,7 +199,7 @@ TEST(Fields, FieldsPastTheViewReadAsZero) {
 }
 
 TEST(Fields, TwoRecordsInARowBothStartAtLevelZero) {
-  static constexpr Field kTable[] = {nested(0x40, "sub", fmtSub, 8)};
+  static constexpr Field kTable[] = {nested(0x40, "sub", kSub)};
   Data d = sample();
   Out first, second;
   FormatContext ctx;

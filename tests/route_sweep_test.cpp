@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RouteSweep, testing::Range<size_t>(0, qx5::title
 // The lengths themselves: dense to the limit, spread beyond, the needed size
 // and its neighbours always among them.
 TEST(RouteSweepLengths, LargeStructuresKeepTheirEdgeLengths) {
-  const Route r{qx5::TitleTest("LARGE"), qx5::ArgForm::Inline, nullptr, "large", 52584, 0, 0, nullptr};
+  const Route r{qx5::TitleTest("LARGE"), qx5::ArgForm::Inline, nullptr, "large", 52584, 0, 0, nullptr, false};
   const std::vector<uint32_t> v = sweepLengths(r);
   for (uint32_t n = 0; n <= kDenseLimit; ++n) ASSERT_TRUE(std::binary_search(v.begin(), v.end(), n)) << n;
   for (uint32_t n : {52583u, 52584u, 52585u, 52584u + kSlack}) EXPECT_TRUE(std::binary_search(v.begin(), v.end(), n)) << n;

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SqlbFixCbState,
 TEST(SqlbFixCb, RoutedShortRecordGetsTheNotice) {
   const qx5::Route* r = qx5::findRoute("SQLB_FIX_CB");
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->needSize, qx5::kSize_SQLB_FIX_CB);
+  EXPECT_EQ(r->needSize, qx5::kSQLB_FIX_CB.size);
   qx5test::Data d(100, 0x11);
   Out out;
   FormatContext ctx;

@@ -228,7 +228,7 @@ TEST(SqldDPartCb, PrintOrderAndClosingEmptyLine) {
 
 class SqldDPartCbFollow : public testing::Test {
  protected:
-  void TearDown() override { qx5::engine::engineMemory().clear(); }
+  qx5::engine::EngineMemory memory_;
 };
 
 TEST_F(SqldDPartCbFollow, MapsFollowTheirPointerLinesWhenAsked) {
@@ -236,12 +236,13 @@ TEST_F(SqldDPartCbFollow, MapsFollowTheirPointerLinesWhenAsked) {
   dataMap.u16(0, 7).u16(2, 8).u32(4, 1).u16(16, 9).u16(18, 10).u32(20, 2);
   qx5test::Data gMap(8);
   gMap.u16(0, 11).u16(2, 12).u16(4, 2).u16(6, 1);
-  qx5::engine::engineMemory().map(0x00A00000, view(dataMap, 0x00A00000));
-  qx5::engine::engineMemory().map(0x00B00000, view(gMap, 0x00B00000));
+  memory_.map(0x00A00000, view(dataMap, 0x00A00000));
+  memory_.map(0x00B00000, view(gMap, 0x00B00000));
   const qx5test::Data d = dpartCb(0x00A00000, 2, 0x00B00000, 1);
   Out out;
   FormatContext ctx;
   ctx.followPointers = 1;
+  ctx.memory = &memory_;
   qx5::fmt_SQLD_DPART_CB(out, ctx, view(d));
   const std::string dataArray = header(1, "SQLD_DPART_ARRAY", 0x00A00000, 16) + "      DPID[0]:\n" +
                                 field(3, 0, "dPartArrayPoolID", "7") + field(3, 2, "dPartArrayObjID", "8") +
@@ -262,11 +263,12 @@ TEST_F(SqldDPartCbFollow, MapsFollowTheirPointerLinesWhenAsked) {
 
 TEST_F(SqldDPartCbFollow, MapLargerThanTheMemoryStopsWithANotice) {
   qx5test::Data dataMap(16);
-  qx5::engine::engineMemory().map(0x00A00000, view(dataMap, 0x00A00000));
+  memory_.map(0x00A00000, view(dataMap, 0x00A00000));
   const qx5test::Data d = dpartCb(0x00A00000, 0x7FFFFFFF, 0x00C00000, 3);  // the second is not mapped
   Out out;
   FormatContext ctx;
   ctx.followPointers = 1;
+  ctx.memory = &memory_;
   qx5::fmt_SQLD_DPART_CB(out, ctx, view(d));
   const std::string& t = out.text();
   EXPECT_NE(t.find("   DPID[0]:\n"), std::string::npos);

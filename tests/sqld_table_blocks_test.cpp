@@ -125,14 +125,14 @@ TEST(SqldCsl, TcbCslFieldsInTheirOrderAndForms) {
 
 class SqldCslFollow : public testing::Test {
  protected:
-  void TearDown() override { qx5::engine::engineMemory().clear(); }
+  qx5::engine::EngineMemory memory_;
 };
 
 TEST_F(SqldCslFollow, AppendCacheRowsFollowThePointerWhenAsked) {
   qx5test::Data cache(20);
   cache.u32(0, 20);
   for (int k = 4; k < 20; ++k) cache.u8(static_cast<size_t>(k), static_cast<uint8_t>('a' + k));
-  qx5::engine::engineMemory().map(0x00050000, view(cache));
+  memory_.map(0x00050000, view(cache));
   const qx5test::Data d = tcbCsl();
 
   Out plain;
@@ -143,6 +143,7 @@ TEST_F(SqldCslFollow, AppendCacheRowsFollowThePointerWhenAsked) {
 
   Out followed;
   ctx.followPointers = 1;
+  ctx.memory = &memory_;
   qx5::fmt_SQLD_TCB_CSL(followed, ctx, view(d));
   EXPECT_NE(followed.text().find(field(1, 172, "cslAppendCache", "00050000") + "\n" + rowD(1, slice(cache, 0, 16)) +
                                  rowD(1, slice(cache, 16, 4)) + label(1, 176, "cslObjInfoLoaded")),
@@ -152,11 +153,12 @@ TEST_F(SqldCslFollow, AppendCacheRowsFollowThePointerWhenAsked) {
 TEST_F(SqldCslFollow, AppendCacheLongerThanTheMappedMemoryStopsWithANotice) {
   qx5test::Data cache(8);
   cache.u32(0, 0x7FFFFFFF).u32(4, 0x44434241);
-  qx5::engine::engineMemory().map(0x00050000, view(cache));
+  memory_.map(0x00050000, view(cache));
   const qx5test::Data d = tcbCsl();
   Out out;
   FormatContext ctx;
   ctx.followPointers = 1;
+  ctx.memory = &memory_;
   qx5::fmt_SQLD_TCB_CSL(out, ctx, view(d));
   EXPECT_NE(out.text().find("00050000\n\n" + rowD(1, slice(cache, 0, 8)) +
                             "   *** cslAppendCache: the rest lies outside the record ***\n" +
@@ -169,6 +171,7 @@ TEST_F(SqldCslFollow, UnmappedAppendCacheGivesTheNotice) {
   Out out;
   FormatContext ctx;
   ctx.followPointers = 1;
+  ctx.memory = &memory_;
   qx5::fmt_SQLD_TCB_CSL(out, ctx, view(d));
   EXPECT_NE(out.text().find("00050000\n   *** cslAppendCache: the rest lies outside the record ***\n"),
             std::string::npos);

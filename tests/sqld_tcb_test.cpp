@@ -339,7 +339,7 @@ TEST(SqldTcbRoute, EveryTitleReachesTheFormatterWithItsSize) {
     qx5test::expectRoutesTo(title, "fmt_SQLD_TCB");
     const qx5::Route* r = qx5::findRoute(title);
     ASSERT_NE(r, nullptr) << title;
-    EXPECT_EQ(r->needSize, qx5::kSize_SQLD_TCB) << title;
+    EXPECT_EQ(r->needSize, qx5::kSQLD_TCB.size) << title;
   }
   qx5test::expectNotRoutedTo("SQLD_TCBX", "fmt_SQLD_TCB");
 }
@@ -374,15 +374,14 @@ TEST(SqldTcbRoute, LongerRecordFormatsItsFirst880Bytes) {
 
 class SqldTcbFollow : public testing::Test {
  protected:
-  void SetUp() override { qx5::engine::engineMemory().clear(); }
-  void TearDown() override { qx5::engine::engineMemory().clear(); }
   void map(uint32_t address, const std::vector<uint8_t>& bytes) {
     images_.push_back(bytes);
-    qx5::engine::engineMemory().map(address, Bytes(images_.back().data(), static_cast<uint32_t>(bytes.size()), address));
+    memory_.map(address, Bytes(images_.back().data(), static_cast<uint32_t>(bytes.size()), address));
   }
   std::string follow(const Data& d) {
     FormatContext ctx;
     ctx.followPointers = 1;
+    ctx.memory = &memory_;
     std::string s = format(d, ctx);
     EXPECT_EQ(ctx.level, 0);
     return s;
@@ -394,6 +393,7 @@ class SqldTcbFollow : public testing::Test {
     return d;
   }
   std::vector<std::vector<uint8_t>> images_;  // moving a vector keeps its bytes in place
+  qx5::engine::EngineMemory memory_;
 };
 
 constexpr uint32_t kName = 0x50000000;
@@ -423,23 +423,21 @@ struct NameCase {
   int32_t masterPool, masterObject;
   const char* expected;
 };
-class SqldTcbNameLine : public testing::TestWithParam<NameCase> {
- protected:
-  void SetUp() override { qx5::engine::engineMemory().clear(); }
-  void TearDown() override { qx5::engine::engineMemory().clear(); }
-};
+class SqldTcbNameLine : public testing::TestWithParam<NameCase> {};
 
 TEST_P(SqldTcbNameLine, IdsStandInForAMissingSchema) {
   const NameCase& c = GetParam();
   static const std::vector<uint8_t> block = Data(12).u32(4, 0).u32(8, kTable);
   static const std::vector<uint8_t> table = Data(6).text(0, "T1");
-  qx5::engine::engineMemory().map(kName, Bytes(block.data(), 12, kName));
-  qx5::engine::engineMemory().map(kTable, Bytes(table.data(), 6, kTable));
+  qx5::engine::EngineMemory memory;
+  memory.map(kName, Bytes(block.data(), 12, kName));
+  memory.map(kTable, Bytes(table.data(), 6, kTable));
   Data d(880);
   d.i32(0x01C, 70000).i32(0x020, -2).i32(0x030, c.masterPool).i32(0x034, c.masterObject);
   d.u32(0x024, 0x30).u32(0x198, c.nameBlock);
   FormatContext ctx;
   ctx.followPointers = 1;
+  ctx.memory = &memory;
   const std::string s = format(d, ctx);
   EXPECT_EQ(s.rfind(header(0, "SQLD_TCB", kBase, 880) + c.expected + "\n", 0), 0u) << c.what;
 }
@@ -457,7 +455,7 @@ TEST_F(SqldTcbFollow, PreviousNameCycleIsBounded) {
   const std::string s = follow(d);
   size_t blocks = 0;
   for (size_t at = s.find("SQLD_TCB_NAME:"); at != std::string::npos; at = s.find("SQLD_TCB_NAME:", at + 1)) ++blocks;
-  EXPECT_EQ(blocks, qx5::kMaxTcbNameChain);
+  EXPECT_EQ(blocks, qx5::kMaxFollowDepth);
   EXPECT_NE(s.find("*** tcbPrevName: chain longer than 32 blocks; the rest is not followed ***\n"), std::string::npos);
   EXPECT_NE(s.find(field(1, 0x19C, "tcbShadowIndexes", "NULL")), std::string::npos);
 }

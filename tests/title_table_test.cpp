@@ -681,12 +681,12 @@ int32_t second(qx5::Out& out, qx5::Bytes) { out.write("second"); return 0; }
 TEST(TitleTable, FirstMatchingTestWins) {
   using qx5::prefix;
   const Route table[] = {
-      ROUTE_DATA("A", first, 0),
-      ROUTE_DATA(prefix("B_"), first, 0),
-      ROUTE_DATA("A", second, 0),
-      ROUTE_DATA("B_X", second, 0),
-      ROUTE_DATA(prefix("C"), second, 0),
-      ROUTE_DATA("CD", first, 0),
+      ROUTE_DATA("A", first, qx5::kAnyLength),
+      ROUTE_DATA(prefix("B_"), first, qx5::kAnyLength),
+      ROUTE_DATA("A", second, qx5::kAnyLength),
+      ROUTE_DATA("B_X", second, qx5::kAnyLength),
+      ROUTE_DATA(prefix("C"), second, qx5::kAnyLength),
+      ROUTE_DATA("CD", first, qx5::kAnyLength),
   };
   qx5::RouteIndex index(table);
   EXPECT_EQ(index.find("A"), &table[0]);

@@ -71,6 +71,7 @@ struct Route {
   uint32_t elemSize;    // element size for the count forms
   int32_t constant;     // the constant of the constant forms
   const char* label;    // the label of the HADR form
+  bool pending;         // the target is not written yet: the record prints as fallback rows
 };
 
 // The table, in test order. Defined with the rows in title_table.cpp.

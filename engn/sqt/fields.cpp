@@ -4,10 +4,15 @@
 
 #include "digits.h"
 #include "bounds.h"
+#include "follow.h"
 #include "hexrows.h"
 #include "valuetext.h"
 
 namespace qx5 {
+
+namespace fielddetail {
+void fieldOutsideItsStructure(const char*) {}
+}  // namespace fielddetail
 
 const char* findName(const NameTable& t, int64_t value) {
   for (const CodeName& c : t.names)
@@ -117,6 +122,58 @@ void writeTextLine(Out& out, const char* text) {
   out.put('\n');
 }
 
+// A pointer to a text: followed, the text stands in place of the value; a
+// pointer into memory that holds none of it keeps its value and the notice.
+void writePointerText(Out& out, FormatContext& ctx, uint32_t p, const Field& f) {
+  if (!ctx.followPointers || p == 0) {
+    writePtrValue(out, p);
+    return;
+  }
+  const Bytes text = engineBytes(ctx, p, f.len);
+  if (text.size() == 0)
+    writeNotFollowed(out, ctx, p, f.name ? f.name : "pointer");
+  else
+    out.printf("%s\n", text.text(0, f.len));
+}
+
+// The element count an array spec asks for, before the bytes bound it.
+uint64_t wantedCount(const Bytes& s, const Field& f, uint32_t firstOff) {
+  switch (f.array.kind) {
+    case Count::None: return 1;
+    case Count::Fixed: return f.array.fixed;
+    case Count::FromField: {
+      const int64_t n = readValue(s, f.array.countOff, f.array.countRead);
+      return n < 0 ? 0 : static_cast<uint64_t>(n);
+    }
+    case Count::Fits:
+      return f.array.elemSize == 0 || firstOff >= s.size() ? 0 : (s.size() - firstOff) / f.array.elemSize;
+  }
+  return 0;
+}
+
+// The array a followed pointer reaches: as many elements as the count asks
+// for, at most the field's cap, as far as engine memory holds them.
+void writePointeeArray(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
+  const char* what = f.name ? f.name : "pointer";
+  FollowStep step(ctx);
+  if (!step.ok()) {
+    step.stopNotice(out, what);
+    return;
+  }
+  const Layout& l = *f.layout;
+  uint64_t want = wantedCount(s, f, 0);
+  if (want > f.len) want = f.len;
+  if (l.size == 0) return;
+  const Bytes arr = engineBytes(ctx, s.ptr(f.off), static_cast<uint32_t>(want * l.size));
+  const uint32_t got = arr.size() / l.size;
+  if (l.printArray != nullptr) {
+    l.printArray(out, ctx, arr, got);
+  } else if (l.print != nullptr) {
+    for (uint32_t i = 0; i < got; ++i) l.print(out, ctx, arr.sub(static_cast<uint64_t>(i) * l.size, l.size));
+  }
+  if (got < want) writeOutsideRecord(out, &ctx, what);
+}
+
 void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   const bool wide = readWidth(f.read) == 8;
   const int64_t sv = readValue(s, f.off, f.read);
@@ -197,6 +254,18 @@ void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
     }
     case Show::Nested:
       if (f.nested) f.nested(out, ctx, s.sub(f.off, f.len ? f.len : s.size()));
+      break;
+    case Show::Pointer:
+      writePtrValue(out, static_cast<uint32_t>(uv));
+      if (ctx.followPointers && uv != 0 && f.layout != nullptr)
+        printPointee(out, ctx, static_cast<uint32_t>(uv), *f.layout, f.name ? f.name : "pointer");
+      break;
+    case Show::PointerText:
+      writePointerText(out, ctx, static_cast<uint32_t>(uv), f);
+      break;
+    case Show::PointerArray:
+      writePtrValue(out, static_cast<uint32_t>(uv));
+      if (ctx.followPointers && uv != 0 && f.layout != nullptr) writePointeeArray(out, ctx, s, f);
       break;
     case Show::Label:
       out.put('\n');
@@ -283,10 +352,46 @@ bool writeNumberLine(Out& out, const FormatContext& ctx, const Bytes& s, const F
 }
 }  // namespace
 
-void printField(Out& out, FormatContext& ctx, const Bytes& s, const Field& f, FieldStyle style) {
+namespace {
+void printOne(Out& out, FormatContext& ctx, const Bytes& s, const Field& f, FieldStyle style) {
   if (writeNumberLine(out, ctx, s, f, style)) return;
   if (f.name != nullptr && f.show != Show::FlagLines) writeFieldLabel(out, ctx, f.off, f.name, style);
   writeValue(out, ctx, s, f);
+}
+
+// An array field: element i is the field at off + i * elemSize, named
+// "<name>[i]"; the elements that lie wholly inside the bytes print, then
+// the notice when the count asks for more.
+void printArray(Out& out, FormatContext& ctx, const Bytes& s, const Field& f, FieldStyle style) {
+  const uint64_t want = wantedCount(s, f, f.off);
+  const uint32_t width = static_cast<uint32_t>(fielddetail::extentOf(f));
+  const uint32_t step = f.array.elemSize;
+  uint64_t shown = 0;
+  if (f.off <= s.size() && width <= s.size() - f.off) {
+    const uint64_t room = s.size() - f.off - width;
+    shown = step == 0 ? want : room / step + 1;
+    if (shown > want) shown = want;
+  }
+  char label[128];
+  Field e = f;
+  e.array = {};
+  for (uint64_t i = 0; i < shown; ++i) {
+    e.off = static_cast<uint32_t>(f.off + i * step);
+    if (f.name != nullptr) {
+      snfmt(label, "%s[%u]", f.name, static_cast<uint32_t>(i));
+      e.name = label;
+    }
+    printOne(out, ctx, s, e, style);
+  }
+  if (shown < want) writeOutsideRecord(out, &ctx, f.name ? f.name : "array");
+}
+}  // namespace
+
+void printField(Out& out, FormatContext& ctx, const Bytes& s, const Field& f, FieldStyle style) {
+  if (f.array.kind != Count::None && f.show != Show::PointerArray)
+    printArray(out, ctx, s, f, style);
+  else
+    printOne(out, ctx, s, f, style);
 }
 
 void printFields(Out& out, FormatContext& ctx, const Bytes& s, std::span<const Field> fields, FieldStyle style) {

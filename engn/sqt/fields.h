@@ -27,6 +27,42 @@
 
 namespace qx5 {
 
+struct Field;
+using NestedFn = int32_t (*)(Out&, FormatContext&, Bytes);
+using ArrayFn = int32_t (*)(Out&, FormatContext&, Bytes, uint32_t);
+using CustomFn = void (*)(Out&, FormatContext&, const Bytes& whole, const Field&);
+
+// The one size of an engine structure, with its name and the formatters
+// that print it. Each structure's header declares its layout once:
+//
+//   int32_t fmt_SQLB_OBJECT_DESC(Out&, FormatContext&, Bytes);
+//   inline constexpr Layout kSQLB_OBJECT_DESC{"SQLB_OBJECT_DESC", 68, fmt_SQLB_OBJECT_DESC};
+//
+// Field tables, nested fields, arrays, followed pointers and the title
+// table's rows all take the size from here, so they cannot disagree. For a
+// record of variable length the layout is its fixed part.
+struct Layout {
+  const char* name;
+  uint32_t size;
+  NestedFn print = nullptr;       // one structure, field per line, at ctx's level
+  ArrayFn printArray = nullptr;   // an array of them with its element count
+};
+
+// The bytes a route's target needs before it is called: the size of the
+// layout it prints, or explicitly any length. A bare number is refused, so
+// no row can be left at 0 by accident.
+struct Need {
+  uint32_t bytes;
+  constexpr Need(const Layout& l) : bytes(l.size) {}  // NOLINT: rows name the layout itself
+  static constexpr Need anyLength() { return Need(0u, 0); }
+  // A target handed a leading number of the record (engine id routines).
+  static constexpr Need leadingBytes(uint32_t n) { return Need(n, 0); }
+
+ private:
+  constexpr Need(uint32_t n, int) : bytes(n) {}
+};
+inline constexpr Need kAnyLength = Need::anyLength();
+
 // One name of a code.
 struct CodeName {
   int64_t value;
@@ -102,11 +138,28 @@ enum class Show : uint8_t {
               // set flag, closed by an empty line (see writeFlagBlock)
   HexRowsDeeper,  // no value; layout D rows of len bytes on the next lines,
                   // one level deeper than the field line
+  Pointer,        // "%p" or "NULL"; followed (followPointers), the layout's
+                  // structure prints after the value line
+  PointerText,    // "%p" or "NULL"; followed, the NUL-terminated text of at
+                  // most len characters stands in place of the value
+  PointerArray,   // "%p" or "NULL"; followed, an array of the layout's
+                  // structure, its count as the field's array spec says
 };
 
-struct Field;
-using NestedFn = int32_t (*)(Out&, FormatContext&, Bytes);
-using CustomFn = void (*)(Out&, FormatContext&, const Bytes& whole, const Field&);
+// How many elements an array field holds.
+enum class Count : uint8_t {
+  None,       // not an array: one value
+  Fixed,      // a count fixed by the layout
+  FromField,  // the value of another field of the same structure
+  Fits,       // as many whole elements as the record's bytes hold
+};
+struct ArraySpec {
+  Count kind = Count::None;
+  uint32_t fixed = 0;     // Fixed: the count
+  uint32_t countOff = 0;  // FromField: where the count lies, and how it is read
+  Read countRead = Read::U32;
+  uint32_t elemSize = 0;  // distance from one element to the next
+};
 
 struct Field {
   uint32_t off;
@@ -118,14 +171,87 @@ struct Field {
   std::span<const FlagName> flags = {};
   NestedFn nested = nullptr;
   CustomFn custom = nullptr;
+  const Layout* layout = nullptr;  // Nested, Pointer and PointerArray fields
+  ArraySpec array = {};            // an array of this field, element by element
 };
 
-// A structure: its engine name, its fixed size and its fields in print order.
+uint32_t readWidth(Read r);
+
+namespace fielddetail {
+// Not constexpr: calling it while a table is checked stops the compilation
+// with this function's name and its argument in the message.
+void fieldOutsideItsStructure(const char* fieldName);
+constexpr uint32_t widthOf(Read r) {
+  switch (r) {
+    case Read::I8: case Read::U8: return 1;
+    case Read::I16: case Read::U16: return 2;
+    case Read::I32: case Read::U32: return 4;
+    case Read::I64: case Read::U64: return 8;
+  }
+  return 4;
+}
+// The bytes one value of a field occupies.
+constexpr uint64_t extentOf(const Field& f) {
+  switch (f.show) {
+    case Show::Lsn: case Show::Tid: case Show::Lsn8: case Show::ObjId: case Show::Text:
+    case Show::HexRows: case Show::HexRowsDeeper: case Show::ByteHex: case Show::PointerText:
+      return f.show == Show::PointerText ? 4 : f.len;
+    case Show::SpinLock: case Show::Latch:
+      return f.len ? f.len : 4;
+    case Show::Nested:
+      return f.layout ? f.layout->size : f.len;
+    case Show::Custom: case Show::Label:
+      return f.len;
+    case Show::Pointer: case Show::PointerArray:
+      return 4;
+    default:
+      return widthOf(f.read);
+  }
+}
+// Every field of a table lies inside its structure: a fixed array wholly,
+// a counted one from its first element's offset on, and its count field
+// too.
+constexpr void checkFields(uint32_t size, std::span<const Field> fields) {
+  for (const Field& f : fields) {
+    const char* what = f.name ? f.name : "(unnamed field)";
+    uint64_t end = static_cast<uint64_t>(f.off) + extentOf(f);
+    switch (f.array.kind) {
+      case Count::None: break;
+      case Count::Fixed:
+        if (f.array.fixed > 0) end = f.off + static_cast<uint64_t>(f.array.elemSize) * (f.array.fixed - 1) + extentOf(f);
+        else end = f.off;
+        break;
+      case Count::FromField:
+        if (f.array.countOff + static_cast<uint64_t>(widthOf(f.array.countRead)) > size) fieldOutsideItsStructure(what);
+        end = f.off;
+        break;
+      case Count::Fits:
+        end = f.off;
+        break;
+    }
+    if (f.show == Show::PointerArray) end = static_cast<uint64_t>(f.off) + 4;
+    if (end > size) fieldOutsideItsStructure(what);
+  }
+}
+}  // namespace fielddetail
+
+// A structure: its engine name, its fixed size and its fields in print
+// order. Built at compile time; a field that does not lie inside the size
+// stops the build.
 struct StructDesc {
   const char* name;
   uint32_t size;
   std::span<const Field> fields;
   FieldStyle style = FieldStyle::X04;
+
+  consteval StructDesc(const Layout& l, std::span<const Field> f, FieldStyle s = FieldStyle::X04)
+      : name(l.name), size(l.size), fields(f), style(s) {
+    fielddetail::checkFields(size, fields);
+  }
+  consteval StructDesc(const char* n, uint32_t sz, std::span<const Field> f, FieldStyle s = FieldStyle::X04)
+      : name(n), size(sz), fields(f), style(s) {
+    fielddetail::checkFields(size, fields);
+  }
 };
 
 // Prints one field line (label and value) of a structure at ctx's level.
@@ -171,7 +297,6 @@ int writeFlagBlock(char* buf, size_t size, std::string_view indent, std::span<co
 // reads.
 int64_t readSigned(const Bytes& s, uint32_t off, Read r);
 uint64_t readUnsigned(const Bytes& s, uint32_t off, Read r);
-uint32_t readWidth(Read r);
 
 // Builders that let a field table read like the structure's own table.
 constexpr Field i8(uint32_t off, const char* name) { return {off, name, Read::I8, Show::Dec}; }
@@ -218,11 +343,47 @@ constexpr Field byteHex(uint32_t off, const char* name, uint32_t len) { return {
 constexpr Field flagBlock(uint32_t off, std::span<const FlagName> f, Read r = Read::U32) {
   return {off, nullptr, r, Show::FlagBlock, 0, nullptr, f};
 }
-constexpr Field nested(uint32_t off, const char* name, NestedFn fn, uint32_t size) {
-  return {off, name, Read::U8, Show::Nested, size, nullptr, {}, fn};
+// A structure embedded at off, printed by its layout's formatter.
+constexpr Field nested(uint32_t off, const char* name, const Layout& l) {
+  return {off, name, Read::U8, Show::Nested, l.size, nullptr, {}, l.print, nullptr, &l};
 }
 constexpr Field custom(uint32_t off, const char* name, CustomFn fn, uint32_t len = 0) {
   return {off, name, Read::U8, Show::Custom, len, nullptr, {}, nullptr, fn};
+}
+
+// Arrays: any field repeated, element i lying elemSize bytes after element
+// i-1. Named elements print under the label "<name>[i]" at their own
+// offset; unnamed ones (nested structures, flag lines) print as the field
+// does. Only elements wholly inside the record's bytes print; when the
+// count asks for more, one outside-record notice follows.
+constexpr ArraySpec fixedCount(uint32_t n) { return {Count::Fixed, n, 0, Read::U32, 0}; }
+constexpr ArraySpec countAt(uint32_t off, Read r = Read::U32) { return {Count::FromField, 0, off, r, 0}; }
+constexpr ArraySpec countFits() { return {Count::Fits, 0, 0, Read::U32, 0}; }
+// elemSize 0 takes the element's own width (a nested layout's size, a
+// value's read width).
+constexpr Field arrayOf(Field f, ArraySpec count, uint32_t elemSize = 0) {
+  f.array = count;
+  f.array.elemSize = elemSize ? elemSize : static_cast<uint32_t>(fielddetail::extentOf(f));
+  return f;
+}
+
+// Pointers, followed only when ctx.followPointers is set, through the
+// engine memory the context holds, one level deeper per pointer up to
+// ctx.maxFollowDepth; a target that memory does not hold whole keeps the
+// value line and gets the outside-record notice.
+constexpr Field pointerTo(uint32_t off, const char* name, const Layout& l) {
+  return {off, name, Read::U32, Show::Pointer, 4, nullptr, {}, nullptr, nullptr, &l};
+}
+constexpr Field pointerToText(uint32_t off, const char* name, uint32_t maxLen) {
+  return {off, name, Read::U32, Show::PointerText, maxLen};
+}
+// A pointer to `count` structures of the layout (count from another field
+// of this structure, or fixed), capped at maxCount elements.
+constexpr Field pointerToArray(uint32_t off, const char* name, const Layout& l, ArraySpec count, uint32_t maxCount) {
+  Field f{off, name, Read::U32, Show::PointerArray, maxCount, nullptr, {}, nullptr, nullptr, &l};
+  f.array = count;
+  f.array.elemSize = l.size;
+  return f;
 }
 
 }  // namespace qx5

@@ -11,6 +11,18 @@ void initFormatContext(FormatContext* ctx) {
   ctx->level = 0;
   ctx->showAllEntries = 0;
   ctx->followPointers = 0;
+  ctx->memory = nullptr;
+  ctx->followDepth = 0;
+  ctx->maxFollowDepth = kMaxFollowDepth;
+}
+
+void startLine(Out& out, const FormatContext& ctx) { startLine(out, ctx, 0); }
+
+void startLine(Out& out, const FormatContext& ctx, int32_t extra) {
+  int64_t n = static_cast<int64_t>(ctx.level + extra) * ctx.indentWidth;
+  if (n < 0) n = 0;
+  if (n > kMaxIndent) n = kMaxIndent;
+  out.fill(' ', static_cast<size_t>(n));
 }
 
 int32_t fillBlanks(char* buf, int32_t n) {

@@ -11,11 +11,25 @@
 
 namespace qx5 {
 
+namespace engine {
+class EngineMemory;
+}
+
+// Deepest chain of followed pointers: a structure reached through more
+// pointers than this is not printed (which also ends a cycle).
+constexpr uint32_t kMaxFollowDepth = 32;
+
 struct FormatContext {
   int32_t indentWidth = 3;
   int32_t level = 0;
   uint8_t showAllEntries = 0;
   uint8_t followPointers = 0;
+  // The engine memory that followed pointers are read through; none on the
+  // dump path. Tests and the live inspection commands hand in their own.
+  const engine::EngineMemory* memory = nullptr;
+  // Pointers followed on the way to what prints now, and the bound.
+  uint32_t followDepth = 0;
+  uint32_t maxFollowDepth = kMaxFollowDepth;
 };
 
 void initFormatContext(FormatContext* ctx);
@@ -39,6 +53,12 @@ class LevelUp {
 
 // Deepest indent the formatters build: deeper levels print at this indent.
 constexpr int32_t kMaxIndent = 120;
+
+// Writes the indent of the context's level: every line that starts at the
+// current level starts here.
+void startLine(Out& out, const FormatContext& ctx);
+// The same for an indent of the context's level plus `extra` levels.
+void startLine(Out& out, const FormatContext& ctx, int32_t extra);
 
 // The indent of the context's current level as text.
 class Indent {

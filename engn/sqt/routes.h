@@ -22,6 +22,7 @@
 
 #include "bytes.h"
 #include "dispatcher.h"
+#include "fields.h"
 #include "format_context.h"
 #include "out.h"
 
@@ -52,25 +53,60 @@ template <auto F> void callWhole(const RouteCall& c) { F(c); }
 void callElementArray(const RouteCall& c, int32_t (*each)(Out&, FormatContext&, Bytes), const char* elementName);
 template <auto F> void callArray(const RouteCall& c) { callElementArray(c, F, c.route.target); }
 
+// A target not written yet: whatever its form, the record's bytes print
+// as fallback rows.
+void callPending(const RouteCall& c);
+
 }  // namespace qx5::routes
 
 // Row builders. `title` is a plain literal (exact test) or prefix("...").
-#define QX5_ROUTE(title, form, adapter, fn, need, elem, constant, label) \
-  ::qx5::Route { ::qx5::TitleTest(title), ::qx5::ArgForm::form, &::qx5::routes::adapter<fn>, #fn, need, elem, constant, label }
+// `need` is the layout the target prints (its size is the bytes the record
+// must hold), or kAnyLength.
+#define QX5_ROUTE(title, form, adapter, fn, need, elem, constant, label)                                      \
+  ::qx5::Route {                                                                                           \
+    ::qx5::TitleTest(title), ::qx5::ArgForm::form, &::qx5::routes::adapter<fn>, #fn, ::qx5::Need(need).bytes, \
+        elem, constant, label, false                                                                       \
+  }
 
 #define ROUTE_DATA(title, fn, need) QX5_ROUTE(title, StreamData, callData, fn, need, 0, 0, nullptr)
 #define ROUTE_DATA_LEN(title, fn, need) QX5_ROUTE(title, StreamDataLength, callData, fn, need, 0, 0, nullptr)
 #define ROUTE_DATA_CONST(title, fn, need, k) QX5_ROUTE(title, StreamDataConst, callDataConst, fn, need, 0, k, nullptr)
 #define ROUTE_CTX(title, fn, need) QX5_ROUTE(title, Context, callCtx, fn, need, 0, 0, nullptr)
-#define ROUTE_CTX_COUNT(title, fn, elem) QX5_ROUTE(title, ContextCount, callCtxCount, fn, 0, elem, 0, nullptr)
+#define ROUTE_CTX_COUNT(title, fn, elem) QX5_ROUTE(title, ContextCount, callCtxCount, fn, ::qx5::kAnyLength, elem, 0, nullptr)
 #define ROUTE_CTX_LEN(title, fn, need) QX5_ROUTE(title, ContextLength, callCtxLength, fn, need, 0, 0, nullptr)
-#define ROUTE_CTX_ARRAY(title, fn, elem) QX5_ROUTE(title, ContextArray, callArray, fn, 0, elem, 0, nullptr)
+#define ROUTE_CTX_ARRAY(title, fn, elem) QX5_ROUTE(title, ContextArray, callArray, fn, ::qx5::kAnyLength, elem, 0, nullptr)
 #define ROUTE_TWICE(title, fn, need) QX5_ROUTE(title, CalledTwice, callTwice, fn, need, 0, 0, nullptr)
 #define ROUTE_LOGGING(title, fn, need) QX5_ROUTE(title, Logging, callLogging, fn, need, 0, 0, nullptr)
 #define ROUTE_HADR(title, fn, need, label) QX5_ROUTE(title, Hadr, callHadr, fn, need, 0, 0, label)
-#define ROUTE_COUNT_FIRST(title, fn, elem) QX5_ROUTE(title, CountFirst, callCountFirst, fn, 0, elem, 0, nullptr)
-#define ROUTE_FIRST_WORD(title, fn) QX5_ROUTE(title, FirstWord, callFirstWord, fn, 4, 0, 0, nullptr)
+#define ROUTE_COUNT_FIRST(title, fn, elem) \
+  QX5_ROUTE(title, CountFirst, callCountFirst, fn, ::qx5::kAnyLength, elem, 0, nullptr)
+#define ROUTE_FIRST_WORD(title, fn) \
+  QX5_ROUTE(title, FirstWord, callFirstWord, fn, ::qx5::Need::leadingBytes(4), 0, 0, nullptr)
 #define ROUTE_DATA_FIRST(title, fn, need, k) QX5_ROUTE(title, DataFirst, callDataFirst, fn, need, 0, k, nullptr)
-#define ROUTE_ENGINE(title, fn, need) QX5_ROUTE(title, Engine, callWhole, fn, need, 0, 0, nullptr)
-#define ROUTE_ENGINE_K(title, fn, need, k) QX5_ROUTE(title, Engine, callWhole, fn, need, 0, k, nullptr)
+// Engine formatters take any length, except those handed a leading number
+// of the record (ROUTE_ENGINE_NUMBER, with the number's width).
+#define ROUTE_ENGINE(title, fn) QX5_ROUTE(title, Engine, callWhole, fn, ::qx5::kAnyLength, 0, 0, nullptr)
+#define ROUTE_ENGINE_K(title, fn, k) QX5_ROUTE(title, Engine, callWhole, fn, ::qx5::kAnyLength, 0, k, nullptr)
+#define ROUTE_ENGINE_NUMBER(title, fn, width) \
+  QX5_ROUTE(title, Engine, callWhole, fn, ::qx5::Need::leadingBytes(width), 0, 0, nullptr)
 #define ROUTE_INLINE(title, fn, need) QX5_ROUTE(title, Inline, callWhole, fn, need, 0, 0, nullptr)
+
+// Rows whose target is not written yet: the same title test, form and
+// constants, the target's name, and the record printed as fallback rows.
+// Writing the target means writing its file and turning its PENDING_ rows
+// into ROUTE_ rows that name the layout it prints.
+#define QX5_PENDING(title, form, fn, elem, constant, label) \
+  ::qx5::Route { ::qx5::TitleTest(title), ::qx5::ArgForm::form, &::qx5::routes::callPending, #fn, 0, elem, constant, label, true }
+#define PENDING_DATA(title, fn) QX5_PENDING(title, StreamData, fn, 0, 0, nullptr)
+#define PENDING_DATA_LEN(title, fn) QX5_PENDING(title, StreamDataLength, fn, 0, 0, nullptr)
+#define PENDING_DATA_CONST(title, fn, k) QX5_PENDING(title, StreamDataConst, fn, 0, k, nullptr)
+#define PENDING_CTX(title, fn) QX5_PENDING(title, Context, fn, 0, 0, nullptr)
+#define PENDING_CTX_COUNT(title, fn, elem) QX5_PENDING(title, ContextCount, fn, elem, 0, nullptr)
+#define PENDING_CTX_LEN(title, fn) QX5_PENDING(title, ContextLength, fn, 0, 0, nullptr)
+#define PENDING_CTX_ARRAY(title, fn, elem) QX5_PENDING(title, ContextArray, fn, elem, 0, nullptr)
+#define PENDING_TWICE(title, fn) QX5_PENDING(title, CalledTwice, fn, 0, 0, nullptr)
+#define PENDING_LOGGING(title, fn) QX5_PENDING(title, Logging, fn, 0, 0, nullptr)
+#define PENDING_HADR(title, fn, label) QX5_PENDING(title, Hadr, fn, 0, 0, label)
+#define PENDING_COUNT_FIRST(title, fn, elem) QX5_PENDING(title, CountFirst, fn, elem, 0, nullptr)
+#define PENDING_FIRST_WORD(title, fn) QX5_PENDING(title, FirstWord, fn, 0, 0, nullptr)
+#define PENDING_DATA_FIRST(title, fn, k) QX5_PENDING(title, DataFirst, fn, 0, k, nullptr)

@@ -5,6 +5,7 @@
 // from which replies are expected.
 #pragma once
 
+#include "engn/sqt/fields.h"
 #include <cstdint>
 
 #include "bytes.h"
@@ -30,6 +31,8 @@ int32_t fmt_UpdateBitMap(Out& out, Bytes data);
 int32_t fmt_InformationalText(Out& out, Bytes data);
 int32_t fmt_SectionCursorInfo(Out& out, Bytes data);
 int32_t fmt_CommonSectionInfo(Out& out, Bytes data);
+inline constexpr Layout kCommonSectionInfo{"COMMON SECTION INFO", 174};
 int32_t fmt_REPLY_NODE_MAP(Out& out, Bytes data);
+inline constexpr Layout kREPLY_NODE_MAP{"REPLY_NODE_MAP", 134};
 
 }  // namespace qx5

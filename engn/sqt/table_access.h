@@ -4,6 +4,7 @@
 // position of the scan. Plain label lines from column 0.
 #pragma once
 
+#include "engn/sqt/fields.h"
 #include <cstdint>
 
 #include "bytes.h"
@@ -14,5 +15,6 @@ namespace qx5 {
 constexpr uint32_t kTaobSize = 250;
 
 int32_t fmt_TAOB(Out& out, Bytes data);
+inline constexpr Layout kTAOB{"TAOB", 250};
 
 }  // namespace qx5

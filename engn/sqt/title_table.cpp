@@ -106,825 +106,825 @@ void psm_pd_print_pvmMemory(const RouteCall& c) {
 
 constexpr Route kTitleTable[] = {
     // row 1
-    ROUTE_DATA_LEN("SQLEACB", fmt_SQLE_ACB, 0),
-    ROUTE_DATA_LEN("ACB", fmt_SQLE_ACB, 0),
-    ROUTE_DATA_LEN("SQLE_ACB", fmt_SQLE_ACB, 0),
-    ROUTE_DATA_LEN("sqleacb", fmt_SQLE_ACB, 0),
-    ROUTE_DATA_LEN("acb", fmt_SQLE_ACB, 0),
+    PENDING_DATA_LEN("SQLEACB", fmt_SQLE_ACB),
+    PENDING_DATA_LEN("ACB", fmt_SQLE_ACB),
+    PENDING_DATA_LEN("SQLE_ACB", fmt_SQLE_ACB),
+    PENDING_DATA_LEN("sqleacb", fmt_SQLE_ACB),
+    PENDING_DATA_LEN("acb", fmt_SQLE_ACB),
     // row 2
-    ROUTE_DATA_LEN("SQLEAPPCB", fmt_SQLE_APPCB, 0),
-    ROUTE_DATA_LEN("APPCB", fmt_SQLE_APPCB, 0),
-    ROUTE_DATA_LEN("SQLE_APPCB", fmt_SQLE_APPCB, 0),
-    ROUTE_DATA_LEN("SQLE_APP_CB", fmt_SQLE_APPCB, 0),
-    ROUTE_DATA_LEN("sqleappcb", fmt_SQLE_APPCB, 0),
-    ROUTE_DATA_LEN("appcb", fmt_SQLE_APPCB, 0),
+    PENDING_DATA_LEN("SQLEAPPCB", fmt_SQLE_APPCB),
+    PENDING_DATA_LEN("APPCB", fmt_SQLE_APPCB),
+    PENDING_DATA_LEN("SQLE_APPCB", fmt_SQLE_APPCB),
+    PENDING_DATA_LEN("SQLE_APP_CB", fmt_SQLE_APPCB),
+    PENDING_DATA_LEN("sqleappcb", fmt_SQLE_APPCB),
+    PENDING_DATA_LEN("appcb", fmt_SQLE_APPCB),
     // row 3
-    ROUTE_DATA_LEN("SQLEAGENTCB", fmt_SQLE_AGENTCB, 0),
-    ROUTE_DATA_LEN("AGENTCB", fmt_SQLE_AGENTCB, 0),
-    ROUTE_DATA_LEN("sqleagentcb", fmt_SQLE_AGENTCB, 0),
-    ROUTE_DATA_LEN("agentcb", fmt_SQLE_AGENTCB, 0),
-    ROUTE_DATA_LEN("SQLE_AGENTCB", fmt_SQLE_AGENTCB, 0),
+    PENDING_DATA_LEN("SQLEAGENTCB", fmt_SQLE_AGENTCB),
+    PENDING_DATA_LEN("AGENTCB", fmt_SQLE_AGENTCB),
+    PENDING_DATA_LEN("sqleagentcb", fmt_SQLE_AGENTCB),
+    PENDING_DATA_LEN("agentcb", fmt_SQLE_AGENTCB),
+    PENDING_DATA_LEN("SQLE_AGENTCB", fmt_SQLE_AGENTCB),
     // row 4
-    ROUTE_DATA_LEN("SQLE_AGENT_PRIVATECB", fmt_SQLE_AGENT_PRIVATECB, 0),
-    ROUTE_DATA_LEN("sqle_agent_privatecb", fmt_SQLE_AGENT_PRIVATECB, 0),
-    ROUTE_DATA_LEN("SQLEAGENTPRIVATECB", fmt_SQLE_AGENT_PRIVATECB, 0),
+    PENDING_DATA_LEN("SQLE_AGENT_PRIVATECB", fmt_SQLE_AGENT_PRIVATECB),
+    PENDING_DATA_LEN("sqle_agent_privatecb", fmt_SQLE_AGENT_PRIVATECB),
+    PENDING_DATA_LEN("SQLEAGENTPRIVATECB", fmt_SQLE_AGENT_PRIVATECB),
     // row 5
-    ROUTE_DATA_LEN("SQLE_TRAN_CB", fmt_SQLE_TRAN_CB, 0),
+    PENDING_DATA_LEN("SQLE_TRAN_CB", fmt_SQLE_TRAN_CB),
     // row 6
-    ROUTE_DATA_LEN("REPLY_NODE_MAP", fmt_REPLY_NODE_MAP, 134),
+    ROUTE_DATA_LEN("REPLY_NODE_MAP", fmt_REPLY_NODE_MAP, kREPLY_NODE_MAP),
     // row 7
-    ROUTE_DATA_LEN("SQLE_APP_SA_CB", fmt_SQLE_APP_SA_CB, 0),
+    PENDING_DATA_LEN("SQLE_APP_SA_CB", fmt_SQLE_APP_SA_CB),
     // row 8
-    ROUTE_DATA_LEN("SQLE_TRAN_PDB_CB", fmt_SQLE_TRAN_PDB_CB, 0),
+    PENDING_DATA_LEN("SQLE_TRAN_PDB_CB", fmt_SQLE_TRAN_PDB_CB),
     // row 9
-    ROUTE_DATA_LEN("SQLE_COORDINATOR_CB", fmt_SQLE_COORDINATOR_CB, 0),
+    PENDING_DATA_LEN("SQLE_COORDINATOR_CB", fmt_SQLE_COORDINATOR_CB),
     // row 10
-    ROUTE_DATA_LEN("SQLE_MASTER_APP_CB", fmt_SQLE_MASTER_APP_CB, 0),
+    PENDING_DATA_LEN("SQLE_MASTER_APP_CB", fmt_SQLE_MASTER_APP_CB),
     // row 11
-    ROUTE_DATA_LEN("SQLE_APP_GROUP_CB", fmt_SQLE_APP_GROUP_CB, 0),
+    PENDING_DATA_LEN("SQLE_APP_GROUP_CB", fmt_SQLE_APP_GROUP_CB),
     // row 12
-    ROUTE_CTX("SQLD_TRAN_CB", fmt_SQLD_TRAN_CB, 92),
+    PENDING_CTX("SQLD_TRAN_CB", fmt_SQLD_TRAN_CB),
     // row 13
-    ROUTE_CTX("SQLD_AGENT_CB", fmt_SQLD_AGENT_CB, 264),
+    PENDING_CTX("SQLD_AGENT_CB", fmt_SQLD_AGENT_CB),
     // row 14
     ROUTE_CTX_COUNT("SQLD_COLUMN", fmt_SQLD_COLUMN, 8),
     // row 15
-    ROUTE_CTX("SQLD_TABLE_CACHE_LIST", fmt_SQLD_TABLE_CACHE_LIST, 584),
+    PENDING_CTX("SQLD_TABLE_CACHE_LIST", fmt_SQLD_TABLE_CACHE_LIST),
     // row 16
-    ROUTE_DATA("GAPPLS", fmt_SQLE_GAPPLS, 0),
+    PENDING_DATA("GAPPLS", fmt_SQLE_GAPPLS),
     // row 17
-    ROUTE_CTX("SQLD_TABLE_CACHE", fmt_SQLD_TABLE_CACHE, 36),
+    PENDING_CTX("SQLD_TABLE_CACHE", fmt_SQLD_TABLE_CACHE),
     // row 18
-    ROUTE_CTX("SQLR_TABLE_DEFAULTS", fmt_SQLR_TABLE_DEFAULTS, 40),
+    PENDING_CTX("SQLR_TABLE_DEFAULTS", fmt_SQLR_TABLE_DEFAULTS),
     // row 19
     ROUTE_CTX_COUNT("SQLD_COLINFO", fmt_SQLD_COLINFO, 12),
     // row 20
-    ROUTE_CTX("SQLD_LFD_LOCK", fmt_SQLD_LFD_LOCK, 80),
+    PENDING_CTX("SQLD_LFD_LOCK", fmt_SQLD_LFD_LOCK),
     // row 21
-    ROUTE_CTX("SQLD_PARSCAN", fmt_SQLD_PARSCAN, 216),
+    PENDING_CTX("SQLD_PARSCAN", fmt_SQLD_PARSCAN),
     // row 22
-    ROUTE_CTX("SQLD_IXINFO", fmt_SQLD_IXINFO, 272),
+    PENDING_CTX("SQLD_IXINFO", fmt_SQLD_IXINFO),
     // row 23
-    ROUTE_CTX("SQLD_IXKEY", fmt_SQLD_IXKEY, 24),
+    PENDING_CTX("SQLD_IXKEY", fmt_SQLD_IXKEY),
     // row 24
-    ROUTE_CTX("SQLD_REORG_CB", fmt_SQLD_REORG_CB, 52584),
+    PENDING_CTX("SQLD_REORG_CB", fmt_SQLD_REORG_CB),
     // row 25
-    ROUTE_CTX("SQLD_OLR_CB", fmt_SQLD_OLR_CB, 34608),
+    PENDING_CTX("SQLD_OLR_CB", fmt_SQLD_OLR_CB),
     // row 26
-    ROUTE_CTX("SQLD_OLR_HASH_BUCKET", fmt_SQLD_OLR_HASH_BUCKET, 8),
+    PENDING_CTX("SQLD_OLR_HASH_BUCKET", fmt_SQLD_OLR_HASH_BUCKET),
     // row 27
-    ROUTE_CTX("SQLD_OLR_RIDMAP_ENTRY", fmt_SQLD_OLR_RIDMAP_ENTRY, 24),
+    PENDING_CTX("SQLD_OLR_RIDMAP_ENTRY", fmt_SQLD_OLR_RIDMAP_ENTRY),
     // row 28
-    ROUTE_CTX("SQLD_OLR_SPACE_CACHE", fmt_SQLD_OLR_SPACE_CACHE, 16),
+    PENDING_CTX("SQLD_OLR_SPACE_CACHE", fmt_SQLD_OLR_SPACE_CACHE),
     // row 29
-    ROUTE_CTX("SQLD_OLR_STATE_CB", fmt_SQLD_OLR_STATE_CB, 9568),
+    PENDING_CTX("SQLD_OLR_STATE_CB", fmt_SQLD_OLR_STATE_CB),
     // row 30
-    ROUTE_CTX("SQLD_APP_CB", fmt_SQLD_APP_CB, 656),
+    PENDING_CTX("SQLD_APP_CB", fmt_SQLD_APP_CB),
     // row 31
-    ROUTE_CTX("SQLD_DBCB", fmt_SQLD_DBCB, 68176),
+    PENDING_CTX("SQLD_DBCB", fmt_SQLD_DBCB),
     // row 32
-    ROUTE_CTX("SQLETCB", fmt_SQLD_TCB, kSize_SQLD_TCB),
-    ROUTE_CTX("TCB", fmt_SQLD_TCB, kSize_SQLD_TCB),
-    ROUTE_CTX("SQLD_TCB", fmt_SQLD_TCB, kSize_SQLD_TCB),
-    ROUTE_CTX(prefix("SQLD_TCB("), fmt_SQLD_TCB, kSize_SQLD_TCB),
-    ROUTE_CTX("sqletcb", fmt_SQLD_TCB, kSize_SQLD_TCB),
-    ROUTE_CTX("tcb", fmt_SQLD_TCB, kSize_SQLD_TCB),
+    ROUTE_CTX("SQLETCB", fmt_SQLD_TCB, kSQLD_TCB),
+    ROUTE_CTX("TCB", fmt_SQLD_TCB, kSQLD_TCB),
+    ROUTE_CTX("SQLD_TCB", fmt_SQLD_TCB, kSQLD_TCB),
+    ROUTE_CTX(prefix("SQLD_TCB("), fmt_SQLD_TCB, kSQLD_TCB),
+    ROUTE_CTX("sqletcb", fmt_SQLD_TCB, kSQLD_TCB),
+    ROUTE_CTX("tcb", fmt_SQLD_TCB, kSQLD_TCB),
     // row 33
-    ROUTE_CTX("SQLD_TCB_DICT_INFO", fmt_SQLD_TCB_DICT_INFO, kSize_SQLD_TCB_DICT_INFO),
+    ROUTE_CTX("SQLD_TCB_DICT_INFO", fmt_SQLD_TCB_DICT_INFO, kSQLD_TCB_DICT_INFO),
     // row 34
-    ROUTE_CTX("SQLD_DPART_CB", fmt_SQLD_DPART_CB, kSize_SQLD_DPART_CB),
+    ROUTE_CTX("SQLD_DPART_CB", fmt_SQLD_DPART_CB, kSQLD_DPART_CB),
     // row 35
     ROUTE_CTX_COUNT("SQLD_DPART_ARRAY", fmt_SQLD_DPART_ARRAY, 16),
     // row 36
     ROUTE_CTX_COUNT("SQLD_GLOBALINDEX_ARRAY", fmt_SQLD_GLOBALINDEX_ARRAY, 8),
     ROUTE_CTX_COUNT("SQLD_GINDEX_ARRAY", fmt_SQLD_GLOBALINDEX_ARRAY, 8),
     // row 37
-    ROUTE_CTX("SQLD_LONG_TCB", fmt_SQLD_TCB_LONG, kSize_SQLD_TCB_LONG),
-    ROUTE_CTX("SQLD_TCB_LONG", fmt_SQLD_TCB_LONG, kSize_SQLD_TCB_LONG),
+    ROUTE_CTX("SQLD_LONG_TCB", fmt_SQLD_TCB_LONG, kSQLD_TCB_LONG),
+    ROUTE_CTX("SQLD_TCB_LONG", fmt_SQLD_TCB_LONG, kSQLD_TCB_LONG),
     // row 38
-    ROUTE_CTX("SQLD_CSL_TCB", fmt_SQLD_TCB_CSL, kSize_SQLD_TCB_CSL),
-    ROUTE_CTX("SQLD_TCB_CSL", fmt_SQLD_TCB_CSL, kSize_SQLD_TCB_CSL),
+    ROUTE_CTX("SQLD_CSL_TCB", fmt_SQLD_TCB_CSL, kSQLD_TCB_CSL),
+    ROUTE_CTX("SQLD_TCB_CSL", fmt_SQLD_TCB_CSL, kSQLD_TCB_CSL),
     // row 39
-    ROUTE_DATA_LEN("SQLDA", fmt_SQLDA, 0),
-    ROUTE_DATA_LEN("**** CCB SQLDA      ****", fmt_SQLDA, 0),
-    ROUTE_DATA_LEN("sqleda", fmt_SQLDA, 0),
+    PENDING_DATA_LEN("SQLDA", fmt_SQLDA),
+    PENDING_DATA_LEN("**** CCB SQLDA      ****", fmt_SQLDA),
+    PENDING_DATA_LEN("sqleda", fmt_SQLDA),
     // row 40
-    ROUTE_DATA_LEN("DBCB", fmt_SQLE_DBCB, 0),
-    ROUTE_DATA_LEN("SQLEDBCB", fmt_SQLE_DBCB, 0),
-    ROUTE_DATA_LEN("dbcb", fmt_SQLE_DBCB, 0),
-    ROUTE_DATA_LEN("sqledbcb", fmt_SQLE_DBCB, 0),
-    ROUTE_DATA_LEN("SQLE_DBCB", fmt_SQLE_DBCB, 0),
+    PENDING_DATA_LEN("DBCB", fmt_SQLE_DBCB),
+    PENDING_DATA_LEN("SQLEDBCB", fmt_SQLE_DBCB),
+    PENDING_DATA_LEN("dbcb", fmt_SQLE_DBCB),
+    PENDING_DATA_LEN("sqledbcb", fmt_SQLE_DBCB),
+    PENDING_DATA_LEN("SQLE_DBCB", fmt_SQLE_DBCB),
     // row 41
-    ROUTE_DATA_LEN("**** DRDA ASCB ****", fmt_DrdaAscb, 0),
+    PENDING_DATA_LEN("**** DRDA ASCB ****", fmt_DrdaAscb),
     // row 42
-    ROUTE_DATA_LEN("**** DRDA ATTRIBUTES ****", fmt_DrdaAttributes, 0),
+    PENDING_DATA_LEN("**** DRDA ATTRIBUTES ****", fmt_DrdaAttributes),
     // row 43
-    ROUTE_ENGINE_K("**** AS UCINTERFACE ****", dump_rds_FFDC, 0, 11),
+    ROUTE_ENGINE_K("**** AS UCINTERFACE ****", dump_rds_FFDC, 11),
     // row 44
-    ROUTE_DATA_LEN("**** DRDA CMNMGR CB ****", fmt_DrdaCmnmgrCb, 0),
+    PENDING_DATA_LEN("**** DRDA CMNMGR CB ****", fmt_DrdaCmnmgrCb),
     // row 45
-    ROUTE_DATA_LEN("**** RECEIVE BUFFER ****", formatDrdaBufferRecord, 0),
+    PENDING_DATA_LEN("**** RECEIVE BUFFER ****", formatDrdaBufferRecord),
     // row 46
-    ROUTE_DATA_LEN("**** SEND BUFFERS ****", formatDrdaBufferRecord, 0),
+    PENDING_DATA_LEN("**** SEND BUFFERS ****", formatDrdaBufferRecord),
     // row 47
-    ROUTE_DATA_LEN("*** INPUT SQLDD ***", fmt_SQLDD, 0),
-    ROUTE_DATA_LEN("*** OUTPUT SQLDD ***", fmt_SQLDD, 0),
-    ROUTE_DATA_LEN("*** DESCRIBE INPUT SQLDD ***", fmt_SQLDD, 0),
+    PENDING_DATA_LEN("*** INPUT SQLDD ***", fmt_SQLDD),
+    PENDING_DATA_LEN("*** OUTPUT SQLDD ***", fmt_SQLDD),
+    PENDING_DATA_LEN("*** DESCRIBE INPUT SQLDD ***", fmt_SQLDD),
     // row 48
-    ROUTE_DATA_LEN("**** DRDA ARCB ****", fmt_DrdaArcb, 0),
+    PENDING_DATA_LEN("**** DRDA ARCB ****", fmt_DrdaArcb),
     // row 49
-    ROUTE_DATA_LEN("**** AR REQUEST LIST ****", fmt_ArRequestList, 0),
+    PENDING_DATA_LEN("**** AR REQUEST LIST ****", fmt_ArRequestList),
     // row 50
-    ROUTE_ENGINE_K("**** AR UCINTERFACE ****", dump_rds_FFDC, 0, 11),
+    ROUTE_ENGINE_K("**** AR UCINTERFACE ****", dump_rds_FFDC, 11),
     // row 51
-    ROUTE_DATA_LEN("QX5RA", fmt_SQLE_QX5RA, 0),
-    ROUTE_DATA_LEN("qx5ra", fmt_SQLE_QX5RA, 0),
+    PENDING_DATA_LEN("QX5RA", fmt_SQLE_QX5RA),
+    PENDING_DATA_LEN("qx5ra", fmt_SQLE_QX5RA),
     // row 52
-    ROUTE_ENGINE_K("RDS DBCB", dump_rds_FFDC, 0, 1),
-    ROUTE_ENGINE_K("rds dbcb", dump_rds_FFDC, 0, 1),
+    ROUTE_ENGINE_K("RDS DBCB", dump_rds_FFDC, 1),
+    ROUTE_ENGINE_K("rds dbcb", dump_rds_FFDC, 1),
     // row 53
-    ROUTE_ENGINE_K("RDS APPL CB", dump_rds_FFDC, 0, 2),
-    ROUTE_ENGINE_K("rds appl cb", dump_rds_FFDC, 0, 2),
+    ROUTE_ENGINE_K("RDS APPL CB", dump_rds_FFDC, 2),
+    ROUTE_ENGINE_K("rds appl cb", dump_rds_FFDC, 2),
     // row 54
-    ROUTE_ENGINE_K("RDS AUTHINFO ENTRY", dump_rds_FFDC, 0, 14),
-    ROUTE_ENGINE_K("rds authinfo entry", dump_rds_FFDC, 0, 14),
+    ROUTE_ENGINE_K("RDS AUTHINFO ENTRY", dump_rds_FFDC, 14),
+    ROUTE_ENGINE_K("rds authinfo entry", dump_rds_FFDC, 14),
     // row 55
-    ROUTE_ENGINE_K("RDS UCINTFC", dump_rds_FFDC, 0, 11),
-    ROUTE_ENGINE_K("rds ucintfc", dump_rds_FFDC, 0, 11),
+    ROUTE_ENGINE_K("RDS UCINTFC", dump_rds_FFDC, 11),
+    ROUTE_ENGINE_K("rds ucintfc", dump_rds_FFDC, 11),
     // row 56
-    ROUTE_ENGINE_K("RDS UCINTFC PID", dump_rds_FFDC, 0, 18),
-    ROUTE_ENGINE_K("rds ucintfc pid", dump_rds_FFDC, 0, 18),
+    ROUTE_ENGINE_K("RDS UCINTFC PID", dump_rds_FFDC, 18),
+    ROUTE_ENGINE_K("rds ucintfc pid", dump_rds_FFDC, 18),
     // row 57
-    ROUTE_ENGINE_K("RDS AGENT CB", dump_rds_FFDC, 0, 3),
-    ROUTE_ENGINE_K("rds agent cb", dump_rds_FFDC, 0, 3),
+    ROUTE_ENGINE_K("RDS AGENT CB", dump_rds_FFDC, 3),
+    ROUTE_ENGINE_K("rds agent cb", dump_rds_FFDC, 3),
     // row 58
-    ROUTE_ENGINE_K("RDS TRAN CB", dump_rds_FFDC, 0, 4),
-    ROUTE_ENGINE_K("rds tran cb", dump_rds_FFDC, 0, 4),
+    ROUTE_ENGINE_K("RDS TRAN CB", dump_rds_FFDC, 4),
+    ROUTE_ENGINE_K("rds tran cb", dump_rds_FFDC, 4),
     // row 59
-    ROUTE_ENGINE_K("RDS NESTED APPL CB", dump_rds_FFDC, 0, 13),
-    ROUTE_ENGINE_K("rds nested appl cb", dump_rds_FFDC, 0, 13),
+    ROUTE_ENGINE_K("RDS NESTED APPL CB", dump_rds_FFDC, 13),
+    ROUTE_ENGINE_K("rds nested appl cb", dump_rds_FFDC, 13),
     // row 60
-    ROUTE_ENGINE_K("RDS NESTED TRAN CB", dump_rds_FFDC, 0, 5),
-    ROUTE_ENGINE_K("rds nested tran cb", dump_rds_FFDC, 0, 5),
+    ROUTE_ENGINE_K("RDS NESTED TRAN CB", dump_rds_FFDC, 5),
+    ROUTE_ENGINE_K("rds nested tran cb", dump_rds_FFDC, 5),
     // row 61
-    ROUTE_ENGINE_K("RDS COORD CB", dump_rds_FFDC, 0, 6),
-    ROUTE_ENGINE_K("rds coord cb", dump_rds_FFDC, 0, 6),
+    ROUTE_ENGINE_K("RDS COORD CB", dump_rds_FFDC, 6),
+    ROUTE_ENGINE_K("rds coord cb", dump_rds_FFDC, 6),
     // row 62
-    ROUTE_ENGINE_K("RDS NESTED CB", dump_rds_FFDC, 0, 7),
-    ROUTE_ENGINE_K("rds nested cb", dump_rds_FFDC, 0, 7),
+    ROUTE_ENGINE_K("RDS NESTED CB", dump_rds_FFDC, 7),
+    ROUTE_ENGINE_K("rds nested cb", dump_rds_FFDC, 7),
     // row 63
-    ROUTE_ENGINE_K("RDS INVOCATION LEVEL", dump_rds_FFDC, 0, 8),
-    ROUTE_ENGINE_K("rds invocation level", dump_rds_FFDC, 0, 8),
+    ROUTE_ENGINE_K("RDS INVOCATION LEVEL", dump_rds_FFDC, 8),
+    ROUTE_ENGINE_K("rds invocation level", dump_rds_FFDC, 8),
     // row 64
-    ROUTE_ENGINE_K("RDS INVOCATION CB", dump_rds_FFDC, 0, 9),
-    ROUTE_ENGINE_K("rds invocation cb", dump_rds_FFDC, 0, 9),
+    ROUTE_ENGINE_K("RDS INVOCATION CB", dump_rds_FFDC, 9),
+    ROUTE_ENGINE_K("rds invocation cb", dump_rds_FFDC, 9),
     // row 65
-    ROUTE_ENGINE_K("RDS SP REGISTERS CB", dump_rds_FFDC, 0, 12),
-    ROUTE_ENGINE_K("rds sp registers cb", dump_rds_FFDC, 0, 12),
+    ROUTE_ENGINE_K("RDS SP REGISTERS CB", dump_rds_FFDC, 12),
+    ROUTE_ENGINE_K("rds sp registers cb", dump_rds_FFDC, 12),
     // row 66
-    ROUTE_ENGINE_K("RDS ACTIVE STMT CB", dump_rds_FFDC, 0, 15),
-    ROUTE_ENGINE_K("rds active stmt cb", dump_rds_FFDC, 0, 15),
+    ROUTE_ENGINE_K("RDS ACTIVE STMT CB", dump_rds_FFDC, 15),
+    ROUTE_ENGINE_K("rds active stmt cb", dump_rds_FFDC, 15),
     // row 67
-    ROUTE_ENGINE_K("RDS ACTIVE STMT ENTRY", dump_rds_FFDC, 0, 17),
-    ROUTE_ENGINE_K("rds active stmt entry", dump_rds_FFDC, 0, 17),
+    ROUTE_ENGINE_K("RDS ACTIVE STMT ENTRY", dump_rds_FFDC, 17),
+    ROUTE_ENGINE_K("rds active stmt entry", dump_rds_FFDC, 17),
     // row 68
-    ROUTE_ENGINE_K("RDS PART NODE CB", dump_rds_FFDC, 0, 10),
+    ROUTE_ENGINE_K("RDS PART NODE CB", dump_rds_FFDC, 10),
     // row 69
-    ROUTE_ENGINE("SECTION ENTRY", sqlra_sqlC_dump_section_entry, 0),
-    ROUTE_ENGINE("section entry", sqlra_sqlC_dump_section_entry, 0),
+    ROUTE_ENGINE("SECTION ENTRY", sqlra_sqlC_dump_section_entry),
+    ROUTE_ENGINE("section entry", sqlra_sqlC_dump_section_entry),
     // row 70
-    ROUTE_ENGINE("SIBLING ENTRY", sqlra_sqlC_dump_sibling, 0),
-    ROUTE_ENGINE("sibling entry", sqlra_sqlC_dump_sibling, 0),
-    ROUTE_ENGINE("FAKED-OUT SIBLING ENTRY", sqlra_sqlC_dump_sibling, 0),
-    ROUTE_ENGINE("faked-out sibling entry", sqlra_sqlC_dump_sibling, 0),
+    ROUTE_ENGINE("SIBLING ENTRY", sqlra_sqlC_dump_sibling),
+    ROUTE_ENGINE("sibling entry", sqlra_sqlC_dump_sibling),
+    ROUTE_ENGINE("FAKED-OUT SIBLING ENTRY", sqlra_sqlC_dump_sibling),
+    ROUTE_ENGINE("faked-out sibling entry", sqlra_sqlC_dump_sibling),
     // row 71
-    ROUTE_DATA_LEN("SECTION CURSOR INFO", fmt_SectionCursorInfo, 0),
-    ROUTE_DATA_LEN("section cursor info", fmt_SectionCursorInfo, 0),
+    ROUTE_DATA_LEN("SECTION CURSOR INFO", fmt_SectionCursorInfo, kAnyLength),
+    ROUTE_DATA_LEN("section cursor info", fmt_SectionCursorInfo, kAnyLength),
     // row 72
-    ROUTE_DATA_LEN("COMMON SECTION INFO", fmt_CommonSectionInfo, 174),
-    ROUTE_DATA_LEN("common section info", fmt_CommonSectionInfo, 174),
+    ROUTE_DATA_LEN("COMMON SECTION INFO", fmt_CommonSectionInfo, kCommonSectionInfo),
+    ROUTE_DATA_LEN("common section info", fmt_CommonSectionInfo, kCommonSectionInfo),
     // row 73
-    ROUTE_ENGINE("CONTEXT MCB", sqlra_sqlC_dump_context_mcb, 0),
-    ROUTE_ENGINE("context mcb", sqlra_sqlC_dump_context_mcb, 0),
+    ROUTE_ENGINE("CONTEXT MCB", sqlra_sqlC_dump_context_mcb),
+    ROUTE_ENGINE("context mcb", sqlra_sqlC_dump_context_mcb),
     // row 74
-    ROUTE_ENGINE("APM COMMON INFO", sqlra_sqlWC_dump_common, 0),
-    ROUTE_ENGINE("apm common info", sqlra_sqlWC_dump_common, 0),
+    ROUTE_ENGINE("APM COMMON INFO", sqlra_sqlWC_dump_common),
+    ROUTE_ENGINE("apm common info", sqlra_sqlWC_dump_common),
     // row 75
-    ROUTE_ENGINE("CONTEXT MEM CB", sqlra_sqlC_dump_context_mem, 0),
-    ROUTE_ENGINE("context mem cb", sqlra_sqlC_dump_context_mem, 0),
+    ROUTE_ENGINE("CONTEXT MEM CB", sqlra_sqlC_dump_context_mem),
+    ROUTE_ENGINE("context mem cb", sqlra_sqlC_dump_context_mem),
     // row 76
-    ROUTE_ENGINE("PACKAGE ENTRY", sqlra_sqlC_dump_package, 0),
-    ROUTE_ENGINE("package entry", sqlra_sqlC_dump_package, 0),
+    ROUTE_ENGINE("PACKAGE ENTRY", sqlra_sqlC_dump_package),
+    ROUTE_ENGINE("package entry", sqlra_sqlC_dump_package),
     // row 77
-    ROUTE_ENGINE("CACHED PACKAGE ENTRY", sqlra_cache_dump_package, 0),
-    ROUTE_ENGINE("cached package entry", sqlra_cache_dump_package, 0),
+    ROUTE_ENGINE("CACHED PACKAGE ENTRY", sqlra_cache_dump_package),
+    ROUTE_ENGINE("cached package entry", sqlra_cache_dump_package),
     // row 78
-    ROUTE_ENGINE("PACKAGE CACHE VARIATION", sqlra_cache_dump_dynamic_variation, 0),
-    ROUTE_ENGINE("package cache variation", sqlra_cache_dump_dynamic_variation, 0),
+    ROUTE_ENGINE("PACKAGE CACHE VARIATION", sqlra_cache_dump_dynamic_variation),
+    ROUTE_ENGINE("package cache variation", sqlra_cache_dump_dynamic_variation),
     // row 79
-    ROUTE_ENGINE("PACKAGE CACHE ENVIRONMENT", sqlra_cache_dump_dynamic_environment, 0),
-    ROUTE_ENGINE("package cache environment", sqlra_cache_dump_dynamic_environment, 0),
+    ROUTE_ENGINE("PACKAGE CACHE ENVIRONMENT", sqlra_cache_dump_dynamic_environment),
+    ROUTE_ENGINE("package cache environment", sqlra_cache_dump_dynamic_environment),
     // row 80
-    ROUTE_ENGINE("PACKAGE CACHE STATEMENT", sqlra_cache_dump_dynamic_statement, 0),
-    ROUTE_ENGINE("package cache statement", sqlra_cache_dump_dynamic_statement, 0),
+    ROUTE_ENGINE("PACKAGE CACHE STATEMENT", sqlra_cache_dump_dynamic_statement),
+    ROUTE_ENGINE("package cache statement", sqlra_cache_dump_dynamic_statement),
     // row 81
-    ROUTE_ENGINE("PACKAGE CACHE DYNAMIC ANCHOR", sqlra_cache_dump_dynamic_anchor, 0),
-    ROUTE_ENGINE("package cache dynamic anchor", sqlra_cache_dump_dynamic_anchor, 0),
+    ROUTE_ENGINE("PACKAGE CACHE DYNAMIC ANCHOR", sqlra_cache_dump_dynamic_anchor),
+    ROUTE_ENGINE("package cache dynamic anchor", sqlra_cache_dump_dynamic_anchor),
     // row 82
-    ROUTE_ENGINE("WORKSPACE SIBLING", sqlra_sqlW_dump_sibling, 0),
-    ROUTE_ENGINE("workspace sibling", sqlra_sqlW_dump_sibling, 0),
+    ROUTE_ENGINE("WORKSPACE SIBLING", sqlra_sqlW_dump_sibling),
+    ROUTE_ENGINE("workspace sibling", sqlra_sqlW_dump_sibling),
     // row 83
-    ROUTE_ENGINE("WORKSPACE ENV_VAR", sqlra_sqlW_dump_env_var, 0),
-    ROUTE_ENGINE("workspace env_var", sqlra_sqlW_dump_env_var, 0),
+    ROUTE_ENGINE("WORKSPACE ENV_VAR", sqlra_sqlW_dump_env_var),
+    ROUTE_ENGINE("workspace env_var", sqlra_sqlW_dump_env_var),
     // row 84
-    ROUTE_ENGINE("WORKSPACE STATEMENT", sqlra_sqlW_dump_statement, 0),
-    ROUTE_ENGINE("workspace statement", sqlra_sqlW_dump_statement, 0),
+    ROUTE_ENGINE("WORKSPACE STATEMENT", sqlra_sqlW_dump_statement),
+    ROUTE_ENGINE("workspace statement", sqlra_sqlW_dump_statement),
     // row 85
-    ROUTE_ENGINE("WORKSPACE DHASHA", sqlra_sqlW_dump_dhashcb, 0),
-    ROUTE_ENGINE("workspace dhasha", sqlra_sqlW_dump_dhashcb, 0),
+    ROUTE_ENGINE("WORKSPACE DHASHA", sqlra_sqlW_dump_dhashcb),
+    ROUTE_ENGINE("workspace dhasha", sqlra_sqlW_dump_dhashcb),
     // row 86
-    ROUTE_ENGINE("WORKSPACE SECTION ENTRY", sqlra_sqlW_dump_section_entry, 0),
-    ROUTE_ENGINE("workspace section entry", sqlra_sqlW_dump_section_entry, 0),
+    ROUTE_ENGINE("WORKSPACE SECTION ENTRY", sqlra_sqlW_dump_section_entry),
+    ROUTE_ENGINE("workspace section entry", sqlra_sqlW_dump_section_entry),
     // row 87
-    ROUTE_ENGINE("WORKSPACE PACKAGE", sqlra_sqlW_dump_package, 0),
-    ROUTE_ENGINE("workspace package", sqlra_sqlW_dump_package, 0),
+    ROUTE_ENGINE("WORKSPACE PACKAGE", sqlra_sqlW_dump_package),
+    ROUTE_ENGINE("workspace package", sqlra_sqlW_dump_package),
     // row 88
-    ROUTE_ENGINE("WORKSPACE SHASHA", sqlra_sqlW_dump_shashcb, 0),
-    ROUTE_ENGINE("workspace shasha", sqlra_sqlW_dump_shashcb, 0),
+    ROUTE_ENGINE("WORKSPACE SHASHA", sqlra_sqlW_dump_shashcb),
+    ROUTE_ENGINE("workspace shasha", sqlra_sqlW_dump_shashcb),
     // row 89
-    ROUTE_ENGINE("WORKSPACE MHASHCB", sqlra_sqlW_dump_masthcb, 0),
-    ROUTE_ENGINE("workspace mhashcb", sqlra_sqlW_dump_masthcb, 0),
+    ROUTE_ENGINE("WORKSPACE MHASHCB", sqlra_sqlW_dump_masthcb),
+    ROUTE_ENGINE("workspace mhashcb", sqlra_sqlW_dump_masthcb),
     // row 90
-    ROUTE_LOGGING("SQLP_DBCB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLPR_PRCB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_ACB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_LFH", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_LFPB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_LECB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_LFCB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLPG_XHDR", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_LRB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_LSN", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_LCB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_ALRCB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_TENTRY", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_TRAN_ENTRY_ARRAY", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLPSHR_CB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_LTRN", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_GDD_CB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_LOCK_INFO", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLPG_LOGMGR_CB", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_TRACKING_ENTRY_ALLOC", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLP_TRACKING_ENTRY", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLPG_RENAME_ARRAY", formatSqlpRecord, 0),
-    ROUTE_LOGGING("SQLPG_RETRIEVE_ARRAY", formatSqlpRecord, 0),
+    PENDING_LOGGING("SQLP_DBCB", formatSqlpRecord),
+    PENDING_LOGGING("SQLPR_PRCB", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_ACB", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_LFH", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_LFPB", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_LECB", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_LFCB", formatSqlpRecord),
+    PENDING_LOGGING("SQLPG_XHDR", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_LRB", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_LSN", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_LCB", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_ALRCB", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_TENTRY", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_TRAN_ENTRY_ARRAY", formatSqlpRecord),
+    PENDING_LOGGING("SQLPSHR_CB", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_LTRN", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_GDD_CB", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_LOCK_INFO", formatSqlpRecord),
+    PENDING_LOGGING("SQLPG_LOGMGR_CB", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_TRACKING_ENTRY_ALLOC", formatSqlpRecord),
+    PENDING_LOGGING("SQLP_TRACKING_ENTRY", formatSqlpRecord),
+    PENDING_LOGGING("SQLPG_RENAME_ARRAY", formatSqlpRecord),
+    PENDING_LOGGING("SQLPG_RETRIEVE_ARRAY", formatSqlpRecord),
     // row 91
-    ROUTE_DATA_LEN("update bit map", fmt_UpdateBitMap, 0),
+    ROUTE_DATA_LEN("update bit map", fmt_UpdateBitMap, kAnyLength),
     // row 92
-    ROUTE_DATA_LEN("CREATOR", fmt_NameText, 0),
+    ROUTE_DATA_LEN("CREATOR", fmt_NameText, kAnyLength),
     // row 93
-    ROUTE_DATA("instruction ptr", fmt_InstructionPtr, 4),
+    ROUTE_DATA("instruction ptr", fmt_InstructionPtr, Need::leadingBytes(4)),
     // row 94
-    ROUTE_DATA_LEN("PACKAGE", fmt_NameText, 0),
+    ROUTE_DATA_LEN("PACKAGE", fmt_NameText, kAnyLength),
     // row 95
-    ROUTE_DATA("SQLCA", printSqlcaLabelled, 136),
+    ROUTE_DATA("SQLCA", printSqlcaLabelled, kSQLCA),
     // row 96
-    ROUTE_DATA("Saved RDS SQLCA", printSqlcaLabelled, 136),
+    ROUTE_DATA("Saved RDS SQLCA", printSqlcaLabelled, kSQLCA),
     // row 97
-    ROUTE_DATA("SECTION NUMBER", fmt_SectionNumber, 2),
+    ROUTE_DATA("SECTION NUMBER", fmt_SectionNumber, Need::leadingBytes(2)),
     // row 98
-    ROUTE_DATA("REQUEST TYPE", fmt_RequestType, 4),
+    ROUTE_DATA("REQUEST TYPE", fmt_RequestType, Need::leadingBytes(4)),
     // row 99
-    ROUTE_DATA_LEN("TQCONN", fmt_TQCONN, 60),
+    ROUTE_DATA_LEN("TQCONN", fmt_TQCONN, kTQCONN),
     // row 100
-    ROUTE_DATA_LEN("TQS_CB", fmt_TQS_CB, 232),
+    ROUTE_DATA_LEN("TQS_CB", fmt_TQS_CB, kTQS_CB),
     // row 101
-    ROUTE_DATA_LEN("TQS_MEM", fmt_TQS_MEM, 0),
+    ROUTE_DATA_LEN("TQS_MEM", fmt_TQS_MEM, kAnyLength),
     // row 102
-    ROUTE_DATA_LEN("DBMON_TQ_CB", fmt_DBMON_TQ_CB, 44),
+    ROUTE_DATA_LEN("DBMON_TQ_CB", fmt_DBMON_TQ_CB, kDBMON_TQ_CB),
     // row 103
-    ROUTE_DATA_LEN("BQS_CB", fmt_BQS_CB, 84),
+    ROUTE_DATA_LEN("BQS_CB", fmt_BQS_CB, kBQS_CB),
     // row 104
-    ROUTE_DATA_LEN("BQS_SPILL_CB", fmt_BQS_SPILL_CB, 24),
+    ROUTE_DATA_LEN("BQS_SPILL_CB", fmt_BQS_SPILL_CB, kBQS_SPILL_CB),
     // row 105
-    ROUTE_DATA_LEN("Common BQS_SPILL_TABLE", fmt_BQS_SPILL_TABLE, 64),
-    ROUTE_DATA_LEN("Cursor BQS_SPILL_TABLE", fmt_BQS_SPILL_TABLE, 64),
+    ROUTE_DATA_LEN("Common BQS_SPILL_TABLE", fmt_BQS_SPILL_TABLE, kBQS_SPILL_TABLE),
+    ROUTE_DATA_LEN("Cursor BQS_SPILL_TABLE", fmt_BQS_SPILL_TABLE, kBQS_SPILL_TABLE),
     // row 106
-    ROUTE_DATA_LEN("Common BQS_SPILL_STATS", fmt_BQS_SPILL_STATS, 12),
-    ROUTE_DATA_LEN("Cursor BQS_SPILL_STATS", fmt_BQS_SPILL_STATS, 12),
+    ROUTE_DATA_LEN("Common BQS_SPILL_STATS", fmt_BQS_SPILL_STATS, kBQS_SPILL_STATS),
+    ROUTE_DATA_LEN("Cursor BQS_SPILL_STATS", fmt_BQS_SPILL_STATS, kBQS_SPILL_STATS),
     // row 107
-    ROUTE_DATA_LEN("PEOB", fmt_PEOB, 24),
+    ROUTE_DATA_LEN("PEOB", fmt_PEOB, kPEOB),
     // row 108
-    ROUTE_DATA_LEN("TQOB", fmt_TQOB, 45),
+    ROUTE_DATA_LEN("TQOB", fmt_TQOB, kTQOB),
     // row 109
-    ROUTE_DATA("sqkfChannel", fmtFcm_sqkfChannel, 0),
+    PENDING_DATA("sqkfChannel", fmtFcm_sqkfChannel),
     // row 110
-    ROUTE_DATA_LEN("SMP_TQ_INFO", fmt_SMP_TQ_INFO, 20),
+    ROUTE_DATA_LEN("SMP_TQ_INFO", fmt_SMP_TQ_INFO, kSMP_TQ_INFO),
     // row 111
-    ROUTE_DATA_LEN("TAOB", fmt_TAOB, 250),
+    ROUTE_DATA_LEN("TAOB", fmt_TAOB, kTAOB),
     // row 112
-    ROUTE_DATA_LEN("SQYA MB ANCHOR", fmt_SQYA_MB_ANCHOR, 8),
+    ROUTE_DATA_LEN("SQYA MB ANCHOR", fmt_SQYA_MB_ANCHOR, kSQYA_MB_ANCHOR),
     // row 113
-    ROUTE_DATA("SQYA MB Anchor Number", fmt_SQYA_MB_ANCHOR_NUMBER, 4),
+    ROUTE_DATA("SQYA MB Anchor Number", fmt_SQYA_MB_ANCHOR_NUMBER, Need::leadingBytes(4)),
     // row 114
-    ROUTE_DATA_LEN("SQYA MB BUFFER", fmt_SQYA_MB_BUFFER, 28),
+    ROUTE_DATA_LEN("SQYA MB BUFFER", fmt_SQYA_MB_BUFFER, kSQYA_MB_BUFFER),
     // row 115
-    ROUTE_DATA_LEN("SQYA MB Dir Array Element", fmt_SQYA_MB_DIR_ELEMENT, 12),
+    ROUTE_DATA_LEN("SQYA MB Dir Array Element", fmt_SQYA_MB_DIR_ELEMENT, kSQYA_MB_DIR_ELEMENT),
     // row 116
-    ROUTE_DATA_CONST("SQYA ADT Fixed Header", fmt_SQYA_ADT_Record, 32, 0),
+    ROUTE_DATA_CONST("SQYA ADT Fixed Header", fmt_SQYA_ADT_Record, kSQYA_ADT_HEADER, 0),
     // row 117
-    ROUTE_DATA_CONST("SQYA ADT Full Header", fmt_SQYA_ADT_Record, 32, 1),
+    ROUTE_DATA_CONST("SQYA ADT Full Header", fmt_SQYA_ADT_Record, kSQYA_ADT_HEADER, 1),
     // row 118
-    ROUTE_DATA_CONST("SQYA ADT Lobified", fmt_SQYA_ADT_Record, 32, 2),
+    ROUTE_DATA_CONST("SQYA ADT Lobified", fmt_SQYA_ADT_Record, kSQYA_ADT_HEADER, 2),
     // row 119
-    ROUTE_DATA_CONST("SQYA ADT Total Length Info", fmt_SQYA_ADT_Record, 32, 3),
+    ROUTE_DATA_CONST("SQYA ADT Total Length Info", fmt_SQYA_ADT_Record, kSQYA_ADT_HEADER, 3),
     // row 120
-    ROUTE_DATA_CONST("SQYA ADT Unknown Format", fmt_SQYA_ADT_Record, 32, 4),
+    ROUTE_DATA_CONST("SQYA ADT Unknown Format", fmt_SQYA_ADT_Record, kSQYA_ADT_HEADER, 4),
     // row 121
-    ROUTE_DATA_LEN("SQYT TRF Group Structure", fmt_SQYT_TRF_GROUP, 28),
+    ROUTE_DATA_LEN("SQYT TRF Group Structure", fmt_SQYT_TRF_GROUP, kSQYT_TRF_GROUP),
     // row 122
-    ROUTE_DATA_LEN("SQYT TRF UDT Group Arrays", fmt_SQYT_TRF_UDT_GROUP_ARRAYS, 0),
+    ROUTE_DATA_LEN("SQYT TRF UDT Group Arrays", fmt_SQYT_TRF_UDT_GROUP_ARRAYS, kAnyLength),
     // row 123
-    ROUTE_DATA_LEN("SQYT TRF UDT Group Names", fmt_SQYT_TRF_UDT_GROUP_NAMES, 12),
+    ROUTE_DATA_LEN("SQYT TRF UDT Group Names", fmt_SQYT_TRF_UDT_GROUP_NAMES, kSQYT_TRF_UDT_GROUP_NAMES),
     // row 124
-    ROUTE_DATA_LEN("SQYK Key Transform Control Block", fmt_SQYK_KEYXFORM_CB, 56),
+    ROUTE_DATA_LEN("SQYK Key Transform Control Block", fmt_SQYK_KEYXFORM_CB, kSQYK_KEYXFORM_CB),
     // row 125
-    ROUTE_ENGINE("SQYK Key Transform Thread", sqlng_KTThread_Dump, 0),
+    ROUTE_ENGINE("SQYK Key Transform Thread", sqlng_KTThread_Dump),
     // row 126
-    ROUTE_DATA("index in keyXformCBElem array", fmt_SQYK_KEYXFORM_CB_INDEX, 4),
+    ROUTE_DATA("index in keyXformCBElem array", fmt_SQYK_KEYXFORM_CB_INDEX, Need::leadingBytes(4)),
     // row 127
-    ROUTE_DATA("keyXformCB address", fmt_SQYK_KEYXFORM_CB_ADDRESS, 4),
+    ROUTE_DATA("keyXformCB address", fmt_SQYK_KEYXFORM_CB_ADDRESS, Need::leadingBytes(4)),
     // row 128
-    ROUTE_CTX_LEN("SQLB_PAGE", fmt_SQLB_PAGE, 0),
-    ROUTE_CTX_LEN(prefix("SQLB_PAGE "), fmt_SQLB_PAGE, 0),
+    PENDING_CTX_LEN("SQLB_PAGE", fmt_SQLB_PAGE),
+    PENDING_CTX_LEN(prefix("SQLB_PAGE "), fmt_SQLB_PAGE),
     // row 129
-    ROUTE_CTX("SQLB_BPCB", fmt_SQLB_BPCB, 0),
+    PENDING_CTX("SQLB_BPCB", fmt_SQLB_BPCB),
     // row 130
-    ROUTE_CTX("SQLB_BPD", fmt_SQLB_BPD, 0),
+    PENDING_CTX("SQLB_BPD", fmt_SQLB_BPD),
     // row 131
-    ROUTE_CTX("SQLB_FIX_CB", fmt_SQLB_FIX_CB, kSize_SQLB_FIX_CB),
+    ROUTE_CTX("SQLB_FIX_CB", fmt_SQLB_FIX_CB, kSQLB_FIX_CB),
     // row 132
-    ROUTE_CTX("SQLB_OBJECT_DESC", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
+    ROUTE_CTX("SQLB_OBJECT_DESC", fmt_SQLB_OBJECT_DESC, kSQLB_OBJECT_DESC),
     // row 133
-    ROUTE_CTX("SQLB_OBJECT_DESC_HEAD", fmt_SQLB_OBJECT_DESC_HEAD, kSize_SQLB_OBJECT_DESC_HEAD),
+    ROUTE_CTX("SQLB_OBJECT_DESC_HEAD", fmt_SQLB_OBJECT_DESC_HEAD, kSQLB_OBJECT_DESC_HEAD),
     // row 134
-    ROUTE_CTX("SQLB_pfRequest", fmt_SQLB_pfRequest, 0),
+    PENDING_CTX("SQLB_pfRequest", fmt_SQLB_pfRequest),
     // row 135
-    ROUTE_DATA("SQLB_POOL_CB", fmt_SQLB_POOL_CB, 0),
+    PENDING_DATA("SQLB_POOL_CB", fmt_SQLB_POOL_CB),
     // row 136
-    ROUTE_TWICE("SQLB_POOL_MAP_CB", fmt_SQLB_POOL_MAP_CB, 0),
+    PENDING_TWICE("SQLB_POOL_MAP_CB", fmt_SQLB_POOL_MAP_CB),
     // row 137
-    ROUTE_DATA("SQLB_FILE_TOKEN_BITMAP", fmt_SQLB_FILE_TOKEN_BITMAP, 0),
+    PENDING_DATA("SQLB_FILE_TOKEN_BITMAP", fmt_SQLB_FILE_TOKEN_BITMAP),
     // row 138
-    ROUTE_DATA("SQLB_PD_QUIESCERS", fmt_SQLB_PD_QUIESCERS, 0),
+    PENDING_DATA("SQLB_PD_QUIESCERS", fmt_SQLB_PD_QUIESCERS),
     // row 139
-    ROUTE_DATA("SQLB_POOL_ADDRESS_INFO", fmt_SQLB_POOL_ADDRESS_INFO, 0),
+    PENDING_DATA("SQLB_POOL_ADDRESS_INFO", fmt_SQLB_POOL_ADDRESS_INFO),
     // row 140
-    ROUTE_DATA("SQLB_REBAL_INFO", fmt_SQLB_REBAL_INFO, 0),
+    PENDING_DATA("SQLB_REBAL_INFO", fmt_SQLB_REBAL_INFO),
     // row 141
-    ROUTE_DATA("SQLB_PD_POOLCONT_CB", fmt_SQLB_PD_POOLCONT_CB, 0),
+    PENDING_DATA("SQLB_PD_POOLCONT_CB", fmt_SQLB_PD_POOLCONT_CB),
     // row 142
-    ROUTE_DATA("SQLP_LOG_AT_BKP", fmt_SQLP_LOG_AT_BKP, 0),
+    PENDING_DATA("SQLP_LOG_AT_BKP", fmt_SQLP_LOG_AT_BKP),
     // row 143
-    ROUTE_DATA("SQLB_PD_UNCOMMIT_ALTER_INFO", fmt_SQLB_PD_UNCOMMIT_ALTER_INFO, 0),
+    PENDING_DATA("SQLB_PD_UNCOMMIT_ALTER_INFO", fmt_SQLB_PD_UNCOMMIT_ALTER_INFO),
     // row 144
-    ROUTE_DATA("SQLB_PD_ALTER_TS_ENTRY", fmt_SQLB_PD_ALTER_TS_ENTRY, 0),
+    PENDING_DATA("SQLB_PD_ALTER_TS_ENTRY", fmt_SQLB_PD_ALTER_TS_ENTRY),
     // row 145
-    ROUTE_CTX("SQLD_IXCB", fmt_SQLD_IXCB, 1840),
+    PENDING_CTX("SQLD_IXCB", fmt_SQLD_IXCB),
     // row 146
-    ROUTE_CTX("SQLD_FIELD", fmt_SQLD_FIELD, kSize_SQLD_FIELD),
+    ROUTE_CTX("SQLD_FIELD", fmt_SQLD_FIELD, kSQLD_FIELD),
     // row 147
-    ROUTE_CTX("SQLD_KDEF", fmt_SQLD_KDEF, 0),
+    PENDING_CTX("SQLD_KDEF", fmt_SQLD_KDEF),
     // row 148
-    ROUTE_CTX("SQLD_IDEF", fmt_SQLD_IDEF, 0),
+    PENDING_CTX("SQLD_IDEF", fmt_SQLD_IDEF),
     // row 149
-    ROUTE_CTX("SQLD_KEY", fmt_SQLD_KEY, kSize_SQLD_KEY),
-    ROUTE_CTX(prefix("SQLD_KEY "), fmt_SQLD_KEY, kSize_SQLD_KEY),
+    ROUTE_CTX("SQLD_KEY", fmt_SQLD_KEY, kSQLD_KEY),
+    ROUTE_CTX(prefix("SQLD_KEY "), fmt_SQLD_KEY, kSQLD_KEY),
     // row 150
-    ROUTE_CTX_LEN(prefix("SQLD_KEY_Key-part "), hexDumpKeyPart, 0),
+    ROUTE_CTX_LEN(prefix("SQLD_KEY_Key-part "), hexDumpKeyPart, kAnyLength),
     // row 151
-    ROUTE_CTX("SQLD_CCB", fmt_SQLD_CCB, 1560),
+    PENDING_CTX("SQLD_CCB", fmt_SQLD_CCB),
     // row 152
-    ROUTE_CTX_COUNT("SQLD_CCB_DPARTINFO", fmt_SQLD_CCB_DPARTINFO, 16),
+    PENDING_CTX_COUNT("SQLD_CCB_DPARTINFO", fmt_SQLD_CCB_DPARTINFO, 16),
     // row 153
-    ROUTE_CTX("SQLD_CREATEINX_CB", fmt_SQLD_CREATEINX_CB, 376),
+    PENDING_CTX("SQLD_CREATEINX_CB", fmt_SQLD_CREATEINX_CB),
     // row 154
-    ROUTE_CTX("SQLD_DFM_WORK", fmt_SQLD_DFM_WORK, 1096),
+    PENDING_CTX("SQLD_DFM_WORK", fmt_SQLD_DFM_WORK),
     // row 155
-    ROUTE_CTX("SQLD_DEBUG_CB", fmt_SQLD_DEBUG_CB, kSize_SQLD_DEBUG_CB),
+    ROUTE_CTX("SQLD_DEBUG_CB", fmt_SQLD_DEBUG_CB, kSQLD_DEBUG_CB),
     // row 156
-    ROUTE_CTX("COMP_FUNC_ELEMENT", fmt_COMP_FUNC_ELEMENT, 24),
+    PENDING_CTX("COMP_FUNC_ELEMENT", fmt_COMP_FUNC_ELEMENT),
     // row 157
-    ROUTE_CTX("COMP_FUNC_VECT", fmt_COMP_FUNC_VECT, 1556),
+    PENDING_CTX("COMP_FUNC_VECT", fmt_COMP_FUNC_VECT),
     // row 158
-    ROUTE_CTX("SQLI_IDXCB", fmt_SQLI_IDXCB, 1692),
+    PENDING_CTX("SQLI_IDXCB", fmt_SQLI_IDXCB),
     // row 159
-    ROUTE_CTX("SQLI_SCAN", fmt_sqli_scan, 40),
+    PENDING_CTX("SQLI_SCAN", fmt_sqli_scan),
     // row 160
-    ROUTE_CTX("SQLI_CB", fmt_SQLI_CB, 3248),
+    PENDING_CTX("SQLI_CB", fmt_SQLI_CB),
     // row 161
-    ROUTE_CTX("CRI_CB", fmt_CRI_CB, 9304),
+    PENDING_CTX("CRI_CB", fmt_CRI_CB),
     // row 162
-    ROUTE_CTX("ACT_PG", fmt_ACT_PG, 280),
+    PENDING_CTX("ACT_PG", fmt_ACT_PG),
     // row 163
-    ROUTE_CTX("SQLI_FRPGMAP_DESC", fmt_SQLI_FRPGMAP_DESC, 60),
+    PENDING_CTX("SQLI_FRPGMAP_DESC", fmt_SQLI_FRPGMAP_DESC),
     // row 164
-    ROUTE_CTX("SQLI_FRPG_HDR2", fmt_SQLI_FRPG_HDR2, 0),
+    PENDING_CTX("SQLI_FRPG_HDR2", fmt_SQLI_FRPG_HDR2),
     // row 165
-    ROUTE_CTX("SQLI_FRPG_HDR1", fmt_SQLI_FRPG_HDR1, 0),
+    PENDING_CTX("SQLI_FRPG_HDR1", fmt_SQLI_FRPG_HDR1),
     // row 166
-    ROUTE_CTX("SQLI_IXPCR", fmt_SQLI_IXPCR, 720),
+    PENDING_CTX("SQLI_IXPCR", fmt_SQLI_IXPCR),
     // row 167
-    ROUTE_CTX("SQLI_IXPCR_area", fmt_SQLI_IXPCR_area, 0),
+    PENDING_CTX("SQLI_IXPCR_area", fmt_SQLI_IXPCR_area),
     // row 168
-    ROUTE_CTX("SQLI_SFGLOB", fmt_SQLI_SFGLOB, 264),
+    PENDING_CTX("SQLI_SFGLOB", fmt_SQLI_SFGLOB),
     // row 169
-    ROUTE_CTX("SQLI_NODEHDR", fmt_SQLI_NODEHDR, 0),
+    PENDING_CTX("SQLI_NODEHDR", fmt_SQLI_NODEHDR),
     // row 170
-    ROUTE_CTX("SQLI_ROOTVCTR", fmt_SQLI_ROOTVCTR, 0),
+    PENDING_CTX("SQLI_ROOTVCTR", fmt_SQLI_ROOTVCTR),
     // row 171
-    ROUTE_CTX("SQLI_PAGE_DESC", fmt_SQLI_PAGE_DESC, 192),
+    PENDING_CTX("SQLI_PAGE_DESC", fmt_SQLI_PAGE_DESC),
     // row 172
-    ROUTE_CTX("SQLI_LR_CLEANUP", fmt_SQLI_LR_CLEANUP, 52),
+    PENDING_CTX("SQLI_LR_CLEANUP", fmt_SQLI_LR_CLEANUP),
     // row 173
-    ROUTE_CTX("schs_data", fmt_schs_data, 7272),
+    PENDING_CTX("schs_data", fmt_schs_data),
     // row 174
-    ROUTE_CTX("SQLI_GLOBAL_area", fmt_SQLI_GLOBAL_area, 0),
+    PENDING_CTX("SQLI_GLOBAL_area", fmt_SQLI_GLOBAL_area),
     // row 175
-    ROUTE_CTX("SQLI_GLOBAL", fmt_SQLI_GLOBAL, 360),
+    PENDING_CTX("SQLI_GLOBAL", fmt_SQLI_GLOBAL),
     // row 176
-    ROUTE_CTX("SQLP_LRH", fmt_SQLP_LRH, 0),
+    PENDING_CTX("SQLP_LRH", fmt_SQLP_LRH),
     // row 177
-    ROUTE_CTX("SQLZ_VALUE", fmt_sqlz_value, kSize_sqlz_value),
+    ROUTE_CTX("SQLZ_VALUE", fmt_sqlz_value, ksqlz_value),
     // row 178
-    ROUTE_CTX("SQLB_LATCH_DEBUG", fmt_SQLB_LATCH_DEBUG, 0),
+    PENDING_CTX("SQLB_LATCH_DEBUG", fmt_SQLB_LATCH_DEBUG),
     // row 179
-    ROUTE_CTX("SQLB_GLOBALS", fmt_SQLB_GLOBALS, 0),
+    PENDING_CTX("SQLB_GLOBALS", fmt_SQLB_GLOBALS),
     // row 180
-    ROUTE_CTX_ARRAY("SqlbFileTblRec", fmt_SqlbFileTblRec, 156),
+    PENDING_CTX_ARRAY("SqlbFileTblRec", fmt_SqlbFileTblRec, 156),
     // row 181
-    ROUTE_DATA("FCM_BQS_UID", fmt_FCM_BQS_UID, 42),
+    ROUTE_DATA("FCM_BQS_UID", fmt_FCM_BQS_UID, kFCM_BQS_UID),
     // row 182
-    ROUTE_DATA("FCM_BDS_UID", fmt_FCM_BDS_UID, 36),
+    ROUTE_DATA("FCM_BDS_UID", fmt_FCM_BDS_UID, kFCM_BDS_UID),
     // row 183
-    ROUTE_DATA("FCM_BUF_HDR", fmtFcm_FCM_BUF_HDR, 0),
+    PENDING_DATA("FCM_BUF_HDR", fmtFcm_FCM_BUF_HDR),
     // row 184
-    ROUTE_DATA(prefix("NLSWA:"), fmt_NLSWA, 277),
+    ROUTE_DATA(prefix("NLSWA:"), fmt_NLSWA, kNLSWA),
     // row 185
-    ROUTE_CTX("SQLD_RCT_CB", fmt_SQLD_RCT_CB, 116),
+    PENDING_CTX("SQLD_RCT_CB", fmt_SQLD_RCT_CB),
     // row 186
-    ROUTE_CTX("SQLD_RCT_KEYPART", fmt_SQLD_RCT_KEYPARTS, 32),
+    PENDING_CTX("SQLD_RCT_KEYPART", fmt_SQLD_RCT_KEYPARTS),
     // row 187
-    ROUTE_CTX("SQLD_EXTMAP_CB", fmt_SQLD_EXTMAP_CB, 0),
+    PENDING_CTX("SQLD_EXTMAP_CB", fmt_SQLD_EXTMAP_CB),
     // row 188
-    ROUTE_DATA("Diagnostic Structure", fmt_DiagnosticStructure, 168),
+    ROUTE_DATA("Diagnostic Structure", fmt_DiagnosticStructure, kDiagnosticStructure),
     // row 189
     ROUTE_COUNT_FIRST("Connection Information", fmt_ConnectionInformation, 796),
     // row 190
-    ROUTE_DATA("Condition Information", fmt_ConditionInformation, 1140),
+    ROUTE_DATA("Condition Information", fmt_ConditionInformation, kConditionInformation),
     // row 191
     ROUTE_COUNT_FIRST("Message Text", fmt_MessageText, 0),
     // row 192
     ROUTE_COUNT_FIRST("Message Tokens", fmt_MessageTokens, 260),
     // row 193
-    ROUTE_DATA("Extended Names", fmt_ExtendedNames, 3371),
+    ROUTE_DATA("Extended Names", fmt_ExtendedNames, kExtendedNames),
     // row 194
-    ROUTE_DATA("SQLE GAPPLS", fmt_SQLE_GAPPLS, 0),
+    PENDING_DATA("SQLE GAPPLS", fmt_SQLE_GAPPLS),
     // row 195
-    ROUTE_DATA("SQLE GPOOL", fmt_SQLE_GPOOL, 0),
+    PENDING_DATA("SQLE GPOOL", fmt_SQLE_GPOOL),
     // row 196
-    ROUTE_DATA("SQLE GAPPTBL", fmt_SQLE_GAPPTBL, 0),
+    PENDING_DATA("SQLE GAPPTBL", fmt_SQLE_GAPPTBL),
     // row 197
-    ROUTE_DATA("SQLE APPNODEFAILURE", fmt_SQLE_APPNODEFAILURE, 0),
+    PENDING_DATA("SQLE APPNODEFAILURE", fmt_SQLE_APPNODEFAILURE),
     // row 198
-    ROUTE_DATA("SQLE DISP AGENT", fmt_SQLE_DISP_AGENT, 0),
+    PENDING_DATA("SQLE DISP AGENT", fmt_SQLE_DISP_AGENT),
     // row 199
-    ROUTE_DATA("SQLE ACTIVE AGENT", fmt_SQLE_ACTIVE_AGENT, 0),
+    PENDING_DATA("SQLE ACTIVE AGENT", fmt_SQLE_ACTIVE_AGENT),
     // row 200
-    ROUTE_DATA_CONST("QG QVDBCB", formatQgControlBlock, 0, 1),
+    PENDING_DATA_CONST("QG QVDBCB", formatQgControlBlock, 1),
     // row 201
-    ROUTE_DATA_CONST("QG QVACB", formatQgControlBlock, 0, 2),
+    PENDING_DATA_CONST("QG QVACB", formatQgControlBlock, 2),
     // row 202
-    ROUTE_DATA_CONST("QG APPQVCB", formatQgControlBlock, 0, 3),
+    PENDING_DATA_CONST("QG APPQVCB", formatQgControlBlock, 3),
     // row 203
-    ROUTE_DATA_CONST("QG SERVER ATTRIBUTES", formatQgControlBlock, 0, 4),
+    PENDING_DATA_CONST("QG SERVER ATTRIBUTES", formatQgControlBlock, 4),
     // row 204
-    ROUTE_DATA_CONST("QG TRANQVCB", formatQgControlBlock, 0, 10),
+    PENDING_DATA_CONST("QG TRANQVCB", formatQgControlBlock, 10),
     // row 205
-    ROUTE_DATA_CONST("QG QVFMP AGTCB", formatQgControlBlock, 0, 5),
+    PENDING_DATA_CONST("QG QVFMP AGTCB", formatQgControlBlock, 5),
     // row 206
-    ROUTE_DATA_CONST("QG REQUEST", formatQgControlBlock, 0, 6),
+    PENDING_DATA_CONST("QG REQUEST", formatQgControlBlock, 6),
     // row 207
-    ROUTE_DATA_CONST("QG FMP_RUNTIME_OBJ", formatQgControlBlock, 0, 8),
+    PENDING_DATA_CONST("QG FMP_RUNTIME_OBJ", formatQgControlBlock, 8),
     // row 208
-    ROUTE_DATA_CONST("QG REMOTE_OPERATION", formatQgControlBlock, 0, 7),
+    PENDING_DATA_CONST("QG REMOTE_OPERATION", formatQgControlBlock, 7),
     // row 209
-    ROUTE_DATA_CONST("QG REMOTE_CONNECTION", formatQgControlBlock, 0, 9),
+    PENDING_DATA_CONST("QG REMOTE_CONNECTION", formatQgControlBlock, 9),
     // row 210
-    ROUTE_DATA("SQLB_PD_DirtyList", fmt_SQLB_PD_DirtyList, 0),
+    PENDING_DATA("SQLB_PD_DirtyList", fmt_SQLB_PD_DirtyList),
     // row 211
-    ROUTE_DATA("SQLB_HASH_BUCKET_GROUP", fmt_SQLB_HASH_BUCKET_GROUP, 0),
+    PENDING_DATA("SQLB_HASH_BUCKET_GROUP", fmt_SQLB_HASH_BUCKET_GROUP),
     // row 212
-    ROUTE_DATA_CONST("SQLB_CLNR_GROUP_INFO", fmt_SQLB_CLNR_GROUP_INFO, 0, 0),
+    PENDING_DATA_CONST("SQLB_CLNR_GROUP_INFO", fmt_SQLB_CLNR_GROUP_INFO, 0),
     // row 213
-    ROUTE_DATA("SQLB_PTBL", fmt_SQLB_PTBL, 0),
+    PENDING_DATA("SQLB_PTBL", fmt_SQLB_PTBL),
     // row 214
-    ROUTE_DATA("SQLB_ESTORE_CB", fmt_SQLB_ESTORE_CB, 0),
+    PENDING_DATA("SQLB_ESTORE_CB", fmt_SQLB_ESTORE_CB),
     // row 215
-    ROUTE_DATA("SQLB_CLNR_CB", fmt_SQLB_CLNR_CB, 0),
+    PENDING_DATA("SQLB_CLNR_CB", fmt_SQLB_CLNR_CB),
     // row 216
-    ROUTE_DATA("SQLB_pfCB", fmt_SQLB_pfCB, 0),
+    PENDING_DATA("SQLB_pfCB", fmt_SQLB_pfCB),
     // row 217
-    ROUTE_DATA("SQLB_HATELIST", fmt_SQLB_HATELIST, 0),
+    PENDING_DATA("SQLB_HATELIST", fmt_SQLB_HATELIST),
     // row 218
-    ROUTE_DATA("SQLB_pfQUEUE", fmt_SQLB_pfQUEUE, 0),
+    PENDING_DATA("SQLB_pfQUEUE", fmt_SQLB_pfQUEUE),
     // row 219
-    ROUTE_DATA("sqlbVersionTable", fmt_sqlbVersionTable, 0),
+    PENDING_DATA("sqlbVersionTable", fmt_sqlbVersionTable),
     // row 220
-    ROUTE_DATA("SQLB_RuntimeBPDefs", fmt_SQLB_RuntimeBPDefs, 0),
+    PENDING_DATA("SQLB_RuntimeBPDefs", fmt_SQLB_RuntimeBPDefs),
     // row 221
-    ROUTE_DATA("SQLB_OnDiskBPDefs", fmt_SQLB_OnDiskBPDefs, 0),
+    PENDING_DATA("SQLB_OnDiskBPDefs", fmt_SQLB_OnDiskBPDefs),
     // row 222
-    ROUTE_DATA("sqlbVersionEntry", fmt_sqlbVersionEntry, 0),
+    PENDING_DATA("sqlbVersionEntry", fmt_sqlbVersionEntry),
     // row 223
-    ROUTE_DATA("SQLB_BufferPool", fmt_SQLB_BufferPool, 0),
+    PENDING_DATA("SQLB_BufferPool", fmt_SQLB_BufferPool),
     // row 224
-    ROUTE_DATA("SQLB_VIRTUALBUFFERPOOL", fmt_SQLB_VIRTUALBUFFERPOOL, 0),
+    PENDING_DATA("SQLB_VIRTUALBUFFERPOOL", fmt_SQLB_VIRTUALBUFFERPOOL),
     // row 225
-    ROUTE_DATA_CONST("SQLB_BP_AREA_INFO", fmt_SQLB_BP_AREA_INFO, 0, 0),
+    PENDING_DATA_CONST("SQLB_BP_AREA_INFO", fmt_SQLB_BP_AREA_INFO, 0),
     // row 226
-    ROUTE_DATA("SQLB_PD_BucketGroupStats", fmt_SQLB_PD_BucketGroupStats, 0),
+    PENDING_DATA("SQLB_PD_BucketGroupStats", fmt_SQLB_PD_BucketGroupStats),
     // row 227
-    ROUTE_DATA("SQLB_CFG_MEM_RECORD", fmt_SQLB_CFG_MEM_RECORD, 0),
+    PENDING_DATA("SQLB_CFG_MEM_RECORD", fmt_SQLB_CFG_MEM_RECORD),
     // row 228
-    ROUTE_CTX("SQLB_PD_pfRequest", fmt_SQLB_PD_pfRequest, 0),
+    PENDING_CTX("SQLB_PD_pfRequest", fmt_SQLB_PD_pfRequest),
     // row 229
-    ROUTE_CTX("SQLB_BPDS_CB", fmt_SQLB_BPDS_CB, 0),
+    PENDING_CTX("SQLB_BPDS_CB", fmt_SQLB_BPDS_CB),
     // row 230
-    ROUTE_ENGINE("SQRA PACKAGE CACHE MCB", sqlra_cache_dump_MCB, 0),
+    ROUTE_ENGINE("SQRA PACKAGE CACHE MCB", sqlra_cache_dump_MCB),
     // row 231
-    ROUTE_ENGINE("SQRA CACHED SECTION ENTRY", sqlra_cache_dump_static_section, 0),
+    ROUTE_ENGINE("SQRA CACHED SECTION ENTRY", sqlra_cache_dump_static_section),
     // row 232
-    ROUTE_ENGINE("PD SQRA STATIC ANCHOR", sqlra_cache_dump_static_anchor_pd, 0),
+    ROUTE_ENGINE("PD SQRA STATIC ANCHOR", sqlra_cache_dump_static_anchor_pd),
     // row 233
-    ROUTE_ENGINE("PD SQRA ANCHOR STATEMENT", sqlra_cache_dump_dynamic_anchor_pd, 0),
+    ROUTE_ENGINE("PD SQRA ANCHOR STATEMENT", sqlra_cache_dump_dynamic_anchor_pd),
     // row 234
-    ROUTE_DATA("SQLB_AWE_INFO", fmt_SQLB_AWE_INFO, 0),
+    PENDING_DATA("SQLB_AWE_INFO", fmt_SQLB_AWE_INFO),
     // row 235
-    ROUTE_DATA("SQLB_PD_AWE_VALUES", fmt_SQLB_PD_AWE_VALUES, 0),
+    PENDING_DATA("SQLB_PD_AWE_VALUES", fmt_SQLB_PD_AWE_VALUES),
     // row 236
-    ROUTE_DATA("SQLB_AUTHID_INFO", fmt_SQLB_AUTHID_INFO, 0),
+    PENDING_DATA("SQLB_AUTHID_INFO", fmt_SQLB_AUTHID_INFO),
     // row 237
-    ROUTE_DATA("SQLB_BLOCK_DESC", fmt_SQLB_BLOCK_DESC, 0),
+    PENDING_DATA("SQLB_BLOCK_DESC", fmt_SQLB_BLOCK_DESC),
     // row 238
-    ROUTE_ENGINE("SQRA STATEMENT ID", fmt_sqlra_statement_id, 0),
+    ROUTE_ENGINE("SQRA STATEMENT ID", fmt_sqlra_statement_id),
     // row 239
-    ROUTE_ENGINE("SQRA ENVIRONMENT ID", fmt_sqlra_environment_id, 2),
+    ROUTE_ENGINE_NUMBER("SQRA ENVIRONMENT ID", fmt_sqlra_environment_id, 2),
     // row 240
-    ROUTE_ENGINE("SQRA VARIATION ID", fmt_sqlra_variation_id, 4),
+    ROUTE_ENGINE_NUMBER("SQRA VARIATION ID", fmt_sqlra_variation_id, 4),
     // row 241
-    ROUTE_ENGINE("SQRA ANCHOR ID", fmt_sqlra_anchor_id, 4),
+    ROUTE_ENGINE_NUMBER("SQRA ANCHOR ID", fmt_sqlra_anchor_id, 4),
     // row 242
-    ROUTE_ENGINE("SQRA IDS", fmt_pd_sqlra_ids, 0),
+    ROUTE_ENGINE("SQRA IDS", fmt_pd_sqlra_ids),
     // row 243
-    ROUTE_ENGINE("SQRA ANCHOR DEPENDENCY", fmt_sqlra_anchor_dependency, 0),
+    ROUTE_ENGINE("SQRA ANCHOR DEPENDENCY", fmt_sqlra_anchor_dependency),
     // row 244
-    ROUTE_ENGINE("SQRA CACHED DEPENDENCY", fmt_sqlra_cached_dependency, 0),
+    ROUTE_ENGINE("SQRA CACHED DEPENDENCY", fmt_sqlra_cached_dependency),
     // row 245
-    ROUTE_ENGINE("SQRA DEPENDENT VARIATION", fmt_sqlra_list_dep_var, 0),
+    ROUTE_ENGINE("SQRA DEPENDENT VARIATION", fmt_sqlra_list_dep_var),
     // row 246
-    ROUTE_ENGINE("SQRA CACHED STATEMENT MONITOR INFO", fmt_sqlra_stmt_monitor_info, 0),
+    ROUTE_ENGINE("SQRA CACHED STATEMENT MONITOR INFO", fmt_sqlra_stmt_monitor_info),
     // row 247
-    ROUTE_ENGINE("SQRA ROUTINE INFO", fmt_sqlra_routine_info, 0),
+    ROUTE_ENGINE("SQRA ROUTINE INFO", fmt_sqlra_routine_info),
     // row 248
-    ROUTE_ENGINE("SQRA REQUIRED PRIVILAGES", fmt_sqlra_list_req_priv, 0),
+    ROUTE_ENGINE("SQRA REQUIRED PRIVILAGES", fmt_sqlra_list_req_priv),
     // row 249
-    ROUTE_ENGINE("SQRA REQUIRED PRIVILAGES COLAUTH", fmt_sqlra_list_req_priv_colauth, 0),
+    ROUTE_ENGINE("SQRA REQUIRED PRIVILAGES COLAUTH", fmt_sqlra_list_req_priv_colauth),
     // row 250
-    ROUTE_ENGINE("SQRA USERTEMP ENTRY", fmt_sqlra_list_usertemp, 0),
+    ROUTE_ENGINE("SQRA USERTEMP ENTRY", fmt_sqlra_list_usertemp),
     // row 251
-    ROUTE_ENGINE("SQRA INVALID VARIATION", fmt_sqlra_list_invalid_var, 0),
+    ROUTE_ENGINE("SQRA INVALID VARIATION", fmt_sqlra_list_invalid_var),
     // row 252
-    ROUTE_ENGINE("SQRA SHIPPED VARIATION", fmt_sqlra_list_shipped_var, 0),
+    ROUTE_ENGINE("SQRA SHIPPED VARIATION", fmt_sqlra_list_shipped_var),
     // row 253
-    ROUTE_ENGINE("SQRA LRU", fmt_sqlra_lru, 0),
+    ROUTE_ENGINE("SQRA LRU", fmt_sqlra_lru),
     // row 254
-    ROUTE_DATA("CATCACHE CB", fmt_CATCACHE_CB, 0),
+    PENDING_DATA("CATCACHE CB", fmt_CATCACHE_CB),
     // row 255
-    ROUTE_DATA_CONST("CATCACHE SYSTABLES ENTRY", fmt_CATCACHE_SYSTABLES_ENTRY, 0, 0),
+    PENDING_DATA_CONST("CATCACHE SYSTABLES ENTRY", fmt_CATCACHE_SYSTABLES_ENTRY, 0),
     // row 256
-    ROUTE_DATA_CONST("CATCACHE SYSDBAUTH ENTRY", fmt_CATCACHE_SYSDBAUTH_ENTRY, 0, 0),
+    PENDING_DATA_CONST("CATCACHE SYSDBAUTH ENTRY", fmt_CATCACHE_SYSDBAUTH_ENTRY, 0),
     // row 257
-    ROUTE_DATA_CONST("CATCACHE SYSRTNS ENTRY", fmt_CATCACHE_SYSRTNS_ENTRY, 0, 0),
+    PENDING_DATA_CONST("CATCACHE SYSRTNS ENTRY", fmt_CATCACHE_SYSRTNS_ENTRY, 0),
     // row 258
-    ROUTE_DATA_CONST("CATCACHE SYSRTNS PROCSCHEMA ENTRY", fmt_CATCACHE_SYSRTNS_PROCSCHEMA_ENTRY, 0, 0),
+    PENDING_DATA_CONST("CATCACHE SYSRTNS PROCSCHEMA ENTRY", fmt_CATCACHE_SYSRTNS_PROCSCHEMA_ENTRY, 0),
     // row 259
-    ROUTE_DATA_CONST("CATCACHE SYSRTNAUTH ENTRY", fmt_CATCACHE_SYSRTNAUTH_ENTRY, 0, 0),
+    PENDING_DATA_CONST("CATCACHE SYSRTNAUTH ENTRY", fmt_CATCACHE_SYSRTNAUTH_ENTRY, 0),
     // row 260
-    ROUTE_DATA_CONST("CATCACHE SYSDATATYPES ENTRY", fmt_CATCACHE_SYSDATATYPES_ENTRY, 0, 0),
+    PENDING_DATA_CONST("CATCACHE SYSDATATYPES ENTRY", fmt_CATCACHE_SYSDATATYPES_ENTRY, 0),
     // row 261
-    ROUTE_DATA_CONST("CATCACHE SYSCODEPROPERTIES ENTRY", fmt_CATCACHE_SYSCODEPROPERTIES_ENTRY, 0, 0),
+    PENDING_DATA_CONST("CATCACHE SYSCODEPROPERTIES ENTRY", fmt_CATCACHE_SYSCODEPROPERTIES_ENTRY, 0),
     // row 262
-    ROUTE_DATA_CONST("CATCACHE SYSNODEGROUPS ENTRY", fmt_CATCACHE_SYSNODEGROUPS_ENTRY, 0, 0),
+    PENDING_DATA_CONST("CATCACHE SYSNODEGROUPS ENTRY", fmt_CATCACHE_SYSNODEGROUPS_ENTRY, 0),
     // row 263
-    ROUTE_DATA_CONST("CATCACHE OPTPROFILES ENTRY", fmt_CATCACHE_OPTPROFILES_ENTRY, 0, 0),
+    PENDING_DATA_CONST("CATCACHE OPTPROFILES ENTRY", fmt_CATCACHE_OPTPROFILES_ENTRY, 0),
     // row 264
-    ROUTE_ENGINE("CATCACHE TABLE DESCRIPTOR", dump_pd, 0),
+    ROUTE_ENGINE("CATCACHE TABLE DESCRIPTOR", dump_pd),
     // row 265
-    ROUTE_ENGINE("CATCACHE VIEW DESCRIPTOR", vd_format, 0),
+    ROUTE_ENGINE("CATCACHE VIEW DESCRIPTOR", vd_format),
     // row 266
-    ROUTE_DATA("CATCACHE RI DESCRIPTOR", sqlrl_rd_format, 0),
+    PENDING_DATA("CATCACHE RI DESCRIPTOR", sqlrl_rd_format),
     // row 267
-    ROUTE_DATA("CATCACHE CHECK DESCRIPTOR", sqlrl_cd_format, 0),
+    PENDING_DATA("CATCACHE CHECK DESCRIPTOR", sqlrl_cd_format),
     // row 268
-    ROUTE_DATA("CATCACHE TRIGGER DESCRIPTOR", sqlrl_td_format, 0),
+    PENDING_DATA("CATCACHE TRIGGER DESCRIPTOR", sqlrl_td_format),
     // row 269
-    ROUTE_DATA_CONST("CATCACHE ROUTINE DESCRIPTOR", fmt_SYSRTNS_INFO, 0, 0),
+    PENDING_DATA_CONST("CATCACHE ROUTINE DESCRIPTOR", fmt_SYSRTNS_INFO, 0),
     // row 270
-    ROUTE_ENGINE("CATCACHE TYPE DESCRIPTOR", dump_type_desc, 0),
+    ROUTE_ENGINE("CATCACHE TYPE DESCRIPTOR", dump_type_desc),
     // row 271
-    ROUTE_FIRST_WORD("CATCACHE LRU TITLE", fmt_CATCACHE_LRU_TITLE),
+    PENDING_FIRST_WORD("CATCACHE LRU TITLE", fmt_CATCACHE_LRU_TITLE),
     // row 272
-    ROUTE_DATA("CATCACHE ANCHOR ENTRY", fmt_CATCACHE_ANCHOR_ENTRY, 0),
+    PENDING_DATA("CATCACHE ANCHOR ENTRY", fmt_CATCACHE_ANCHOR_ENTRY),
     // row 273
-    ROUTE_DATA("CATCACHE COMMON ANCHOR", fmt_CATCACHE_COMMON_ANCHOR, 0),
+    PENDING_DATA("CATCACHE COMMON ANCHOR", fmt_CATCACHE_COMMON_ANCHOR),
     // row 274
-    ROUTE_DATA("CATCACHE POOL INFO", fmt_CATCACHE_POOL_INFO, 0),
+    PENDING_DATA("CATCACHE POOL INFO", fmt_CATCACHE_POOL_INFO),
     // row 275
-    ROUTE_DATA("CATCACHE ANCHOR INFO", fmt_CATCACHE_ANCHOR_INFO, 0),
+    PENDING_DATA("CATCACHE ANCHOR INFO", fmt_CATCACHE_ANCHOR_INFO),
     // row 276
-    ROUTE_FIRST_WORD("CATCACHE DEFUNCT INFO", fmt_CATCACHE_DEFUNCT_INFO),
+    PENDING_FIRST_WORD("CATCACHE DEFUNCT INFO", fmt_CATCACHE_DEFUNCT_INFO),
     // row 277
-    ROUTE_ENGINE("APP GROUP MEMORY", fmtAppGroupAPM, 0),
+    ROUTE_ENGINE("APP GROUP MEMORY", fmtAppGroupAPM),
     // row 278
-    ROUTE_HADR("HDR DBCB", fmt_HDR_DBCB, 0, "hdrDbcb"),
+    PENDING_HADR("HDR DBCB", fmt_HDR_DBCB, "hdrDbcb"),
     // row 279
-    ROUTE_HADR("HDR COMM CB", fmt_HDR_COMM_CB, 0, "hdrCommCB"),
+    PENDING_HADR("HDR COMM CB", fmt_HDR_COMM_CB, "hdrCommCB"),
     // row 280
-    ROUTE_HADR("HDR RECV CB", fmt_HDR_RECV_CB, 0, "hdrRecvCB"),
+    PENDING_HADR("HDR RECV CB", fmt_HDR_RECV_CB, "hdrRecvCB"),
     // row 281
-    ROUTE_HADR("HDR RQST TAKEOVER", fmt_HDR_RQST_TAKEOVER, 40, "hdrRqstTk"),
+    PENDING_HADR("HDR RQST TAKEOVER", fmt_HDR_RQST_TAKEOVER, "hdrRqstTk"),
     // row 282
-    ROUTE_HADR("HDR PAGE BLOCK", fmt_HDR_PAGE_BLOCK, 32, "hdrBlockArray"),
+    PENDING_HADR("HDR PAGE BLOCK", fmt_HDR_PAGE_BLOCK, "hdrBlockArray"),
     // row 283
-    ROUTE_HADR("HDR LOG PAGE", fmt_HDR_LOG_PAGE, 0, "hdrRecvCB.recvBuf"),
+    PENDING_HADR("HDR LOG PAGE", fmt_HDR_LOG_PAGE, "hdrRecvCB.recvBuf"),
     // row 284
-    ROUTE_HADR("HDR CURRENT MSG", fmt_HDR_HDR_MSG, 48, "hdrRecvCB.curMsg"),
+    PENDING_HADR("HDR CURRENT MSG", fmt_HDR_HDR_MSG, "hdrRecvCB.curMsg"),
     // row 285
-    ROUTE_HADR("HDR RQST", fmt_HDR_RQST, 24, "hdrRqsts"),
+    PENDING_HADR("HDR RQST", fmt_HDR_RQST, "hdrRqsts"),
     // row 286
-    ROUTE_HADR("HDR DEFERRED COMM RQST", fmt_HDR_RQST, 24, "hdrDeferredCommRqsts"),
+    PENDING_HADR("HDR DEFERRED COMM RQST", fmt_HDR_RQST, "hdrDeferredCommRqsts"),
     // row 287
-    ROUTE_ENGINE("PSM_PVMPROGRAM", psm_pd_print_pvmProgram, 0),
+    ROUTE_ENGINE("PSM_PVMPROGRAM", psm_pd_print_pvmProgram),
     // row 288
-    ROUTE_ENGINE_K("PSM_PVM", psm_pd_print_pvmMemory, 0, 2),
+    ROUTE_ENGINE_K("PSM_PVM", psm_pd_print_pvmMemory, 2),
     // row 289
-    ROUTE_ENGINE_K("PSM_PVMMEMORY", psm_pd_print_pvmMemory, 0, 1),
+    ROUTE_ENGINE_K("PSM_PVMMEMORY", psm_pd_print_pvmMemory, 1),
     // row 290
-    ROUTE_CTX(prefix("PVM PARAM ZVAL"), fmt_sqlz_value, kSize_sqlz_value),
+    ROUTE_CTX(prefix("PVM PARAM ZVAL"), fmt_sqlz_value, ksqlz_value),
     // row 291
-    ROUTE_DATA("STMM_PC_CB", fmt_STMM_PC_CB, 0),
+    PENDING_DATA("STMM_PC_CB", fmt_STMM_PC_CB),
     // row 292
-    ROUTE_DATA("STMM_PC_SB", fmt_STMM_PC_SB, 0),
+    PENDING_DATA("STMM_PC_SB", fmt_STMM_PC_SB),
     // row 293
-    ROUTE_DATA("STMM_PC_SA", fmt_STMM_PC_SA, 0),
+    PENDING_DATA("STMM_PC_SA", fmt_STMM_PC_SA),
     // row 294
-    ROUTE_DATA("STMM_SORT_DB", fmt_STMM_SORT_DB, 0),
+    PENDING_DATA("STMM_SORT_DB", fmt_STMM_SORT_DB),
     // row 295
-    ROUTE_DATA_LEN("STMM_SORT_DB_AOHA", fmt_STMM_SORT_DB_HA, 0),
+    PENDING_DATA_LEN("STMM_SORT_DB_AOHA", fmt_STMM_SORT_DB_HA),
     // row 296
-    ROUTE_DATA_LEN("STMM_SORT_DB_FOHA", fmt_STMM_SORT_DB_HA, 0),
+    PENDING_DATA_LEN("STMM_SORT_DB_FOHA", fmt_STMM_SORT_DB_HA),
     // row 297
-    ROUTE_DATA_LEN("STMM_SORT_DB_CIHA", fmt_STMM_SORT_DB_HA, 0),
+    PENDING_DATA_LEN("STMM_SORT_DB_CIHA", fmt_STMM_SORT_DB_HA),
     // row 298
-    ROUTE_DATA_LEN("STMM_SORT_DB_SHHA", fmt_STMM_SORT_DB_HA, 0),
+    PENDING_DATA_LEN("STMM_SORT_DB_SHHA", fmt_STMM_SORT_DB_HA),
     // row 299
-    ROUTE_DATA("STMM_SORT_SL", fmt_STMM_SORT_SL, 0),
+    PENDING_DATA("STMM_SORT_SL", fmt_STMM_SORT_SL),
     // row 300
-    ROUTE_DATA("STMM_SORT_SB", fmt_STMM_SORT_SB, 0),
+    PENDING_DATA("STMM_SORT_SB", fmt_STMM_SORT_SB),
     // row 301
-    ROUTE_DATA("STMM_OP_ALLOC_MON", fmt_STMM_OP_ALLOC_MON, 0),
+    PENDING_DATA("STMM_OP_ALLOC_MON", fmt_STMM_OP_ALLOC_MON),
     // row 302
-    ROUTE_DATA("STMM_HJ_MON", fmt_STMM_HJ_MON, 0),
+    PENDING_DATA("STMM_HJ_MON", fmt_STMM_HJ_MON),
     // row 303
-    ROUTE_DATA("STMM_HJ_PART", fmt_STMM_HJ_PART, 0),
+    PENDING_DATA("STMM_HJ_PART", fmt_STMM_HJ_PART),
     // row 304
-    ROUTE_CTX("SQLB_STMM_BPD", fmt_SQLB_STMM_BPD, 0),
+    PENDING_CTX("SQLB_STMM_BPD", fmt_SQLB_STMM_BPD),
     // row 305
-    ROUTE_CTX("SQLB_SIMULATION_AREA", fmt_SQLB_SIMULATION_AREA, 0),
+    PENDING_CTX("SQLB_SIMULATION_AREA", fmt_SQLB_SIMULATION_AREA),
     // row 306
-    ROUTE_DATA("STMM_GLOBAL_CB", fmt_STMM_GLOBAL_CB, 0),
+    PENDING_DATA("STMM_GLOBAL_CB", fmt_STMM_GLOBAL_CB),
     // row 307
-    ROUTE_DATA("STMM_SHARED_MEM_AREA_PD", fmt_STMM_SHARED_MEM_AREA_PD, 0),
+    PENDING_DATA("STMM_SHARED_MEM_AREA_PD", fmt_STMM_SHARED_MEM_AREA_PD),
     // row 308
-    ROUTE_DATA("STMM_4BIT", fmt_STMM_4BIT, 0),
+    PENDING_DATA("STMM_4BIT", fmt_STMM_4BIT),
     // row 309
-    ROUTE_DATA("STMM_MIMO", fmt_STMM_MIMO, 0),
+    PENDING_DATA("STMM_MIMO", fmt_STMM_MIMO),
     // row 310
-    ROUTE_DATA("STMM_PD_COST_BENEFIT", fmt_STMM_PD_COST_BENEFIT, 0),
+    PENDING_DATA("STMM_PD_COST_BENEFIT", fmt_STMM_PD_COST_BENEFIT),
     // row 311
-    ROUTE_DATA("STMM_SORT_SLID_WIND_DOUBLE", fmt_STMM_SORT_SLID_WIND_DOUBLE, 0),
+    PENDING_DATA("STMM_SORT_SLID_WIND_DOUBLE", fmt_STMM_SORT_SLID_WIND_DOUBLE),
     // row 312
-    ROUTE_DATA("STMM_IS", fmt_STMM_IS, 0),
+    PENDING_DATA("STMM_IS", fmt_STMM_IS),
     // row 313
-    ROUTE_DATA("ABPServices", fmt_ABPServices, 168),
+    PENDING_DATA("ABPServices", fmt_ABPServices),
     // row 314
-    ROUTE_DATA_CONST("ABPDistributor", fmt_ABPDistributor, 10036, 1),
+    PENDING_DATA_CONST("ABPDistributor", fmt_ABPDistributor, 1),
     // row 315
-    ROUTE_DATA("ABPTaskProContext (ERROR LIST)", fmt_ABPTaskProContext, 160),
-    ROUTE_DATA("ABPTaskProContext (SUSPENDED LIST)", fmt_ABPTaskProContext, 160),
-    ROUTE_DATA("ABPTaskProContext (HIGH PRIORITY READY LIST)", fmt_ABPTaskProContext, 160),
-    ROUTE_DATA("ABPTaskProContext (LOW PRIORITY READY LIST)", fmt_ABPTaskProContext, 160),
-    ROUTE_DATA("ABPTaskProContext (ASSIGNED LIST)", fmt_ABPTaskProContext, 160),
+    PENDING_DATA("ABPTaskProContext (ERROR LIST)", fmt_ABPTaskProContext),
+    PENDING_DATA("ABPTaskProContext (SUSPENDED LIST)", fmt_ABPTaskProContext),
+    PENDING_DATA("ABPTaskProContext (HIGH PRIORITY READY LIST)", fmt_ABPTaskProContext),
+    PENDING_DATA("ABPTaskProContext (LOW PRIORITY READY LIST)", fmt_ABPTaskProContext),
+    PENDING_DATA("ABPTaskProContext (ASSIGNED LIST)", fmt_ABPTaskProContext),
     // row 316
-    ROUTE_DATA("ABPTask (NEW FIFO)", fmt_ABPTask, 72),
-    ROUTE_DATA("ABPTask (ACTIVE FIFO)", fmt_ABPTask, 72),
-    ROUTE_DATA("ABPTask (COMPLETE FIFO)", fmt_ABPTask, 72),
+    PENDING_DATA("ABPTask (NEW FIFO)", fmt_ABPTask),
+    PENDING_DATA("ABPTask (ACTIVE FIFO)", fmt_ABPTask),
+    PENDING_DATA("ABPTask (COMPLETE FIFO)", fmt_ABPTask),
     // row 317
-    ROUTE_DATA("XMLC POOL INFO", fmt_XMLC_POOL_INFO, 0),
+    PENDING_DATA("XMLC POOL INFO", fmt_XMLC_POOL_INFO),
     // row 318
-    ROUTE_DATA("XMLC CB", fmt_XMLC_CB, 0),
+    PENDING_DATA("XMLC CB", fmt_XMLC_CB),
     // row 319
-    ROUTE_DATA_CONST("XMLC PATH HASH TABLE", fmt_XMLC_HASH_TABLE, 0, 80),
+    PENDING_DATA_CONST("XMLC PATH HASH TABLE", fmt_XMLC_HASH_TABLE, 80),
     // row 320
-    ROUTE_DATA_CONST("XMLC STRING HASH TABLE", fmt_XMLC_HASH_TABLE, 0, 83),
+    PENDING_DATA_CONST("XMLC STRING HASH TABLE", fmt_XMLC_HASH_TABLE, 83),
     // row 321
-    ROUTE_DATA("SQLB_DIRTY_LIST", fmt_SQLB_DIRTY_LIST, 0),
+    PENDING_DATA("SQLB_DIRTY_LIST", fmt_SQLB_DIRTY_LIST),
     // row 322
-    ROUTE_DATA("SQLB_PD_HatelistStats", fmt_SQLB_PD_HatelistStats, 0),
+    PENDING_DATA("SQLB_PD_HatelistStats", fmt_SQLB_PD_HatelistStats),
     // row 323
-    ROUTE_DATA("SQLB_PD_DirtylistSetStats", fmt_SQLB_PD_DirtylistSetStats, 0),
+    PENDING_DATA("SQLB_PD_DirtylistSetStats", fmt_SQLB_PD_DirtylistSetStats),
     // row 324
-    ROUTE_DATA("SQLB_PD_DirtylistTotalStats", fmt_SQLB_PD_DirtylistTotalStats, 0),
+    PENDING_DATA("SQLB_PD_DirtylistTotalStats", fmt_SQLB_PD_DirtylistTotalStats),
     // row 325
-    ROUTE_DATA("SQLB_PD_BP_PageStats", fmt_SQLB_PD_BP_PageStats, 0),
+    PENDING_DATA("SQLB_PD_BP_PageStats", fmt_SQLB_PD_BP_PageStats),
     // row 326
-    ROUTE_DATA_LEN("PACKAGE CACHE STATEMENT TEXT", writeFallbackRows, 0),
+    ROUTE_DATA_LEN("PACKAGE CACHE STATEMENT TEXT", writeFallbackRows, kAnyLength),
     // row 327
-    ROUTE_ENGINE("SQRA OUT SQLDD REG OR EXT", sqlddFormatDDToFile, 0),
-    ROUTE_ENGINE("SQRA IN SQLDD REG OR EXT", sqlddFormatDDToFile, 0),
-    ROUTE_ENGINE("SQRA OUT SQLDD LIGHT", sqlddFormatDDToFile, 0),
-    ROUTE_ENGINE("SQRA IN SQLDD LIGHT", sqlddFormatDDToFile, 0),
+    ROUTE_ENGINE("SQRA OUT SQLDD REG OR EXT", sqlddFormatDDToFile),
+    ROUTE_ENGINE("SQRA IN SQLDD REG OR EXT", sqlddFormatDDToFile),
+    ROUTE_ENGINE("SQRA OUT SQLDD LIGHT", sqlddFormatDDToFile),
+    ROUTE_ENGINE("SQRA IN SQLDD LIGHT", sqlddFormatDDToFile),
     // row 328
-    ROUTE_ENGINE("SQRA GLOBAL CACHE CB PD", sqlra_print_control_block_data_pd, 0),
+    ROUTE_ENGINE("SQRA GLOBAL CACHE CB PD", sqlra_print_control_block_data_pd),
     // row 329
-    ROUTE_DATA_FIRST("FMP TABLE", fmt_FMP_TABLE, 0, 0),
+    PENDING_DATA_FIRST("FMP TABLE", fmt_FMP_TABLE, 0),
     // row 330
-    ROUTE_DATA_FIRST("FMP PROW", fmt_FMP_PROW, 0, 1),
+    PENDING_DATA_FIRST("FMP PROW", fmt_FMP_PROW, 1),
     // row 331
-    ROUTE_DATA_FIRST("FMP PROW POOL THREAD", fmt_FMP_PROW_POOL_THREAD, 0, 1),
+    PENDING_DATA_FIRST("FMP PROW POOL THREAD", fmt_FMP_PROW_POOL_THREAD, 1),
     // row 332
-    ROUTE_DATA_FIRST("FMP PROW ACTIVE THREAD", fmt_FMP_PROW_ACTIVE_THREAD, 0, 1),
+    PENDING_DATA_FIRST("FMP PROW ACTIVE THREAD", fmt_FMP_PROW_ACTIVE_THREAD, 1),
     // row 333
-    ROUTE_CTX("SQLD_SEQ", fmt_SQLD_SEQ, 224),
+    PENDING_CTX("SQLD_SEQ", fmt_SQLD_SEQ),
     // row 334
-    ROUTE_CTX("SQLD_APPEND_MODE_CACHE", fmt_SQLD_APPEND_MODE_CACHE, 300),
+    PENDING_CTX("SQLD_APPEND_MODE_CACHE", fmt_SQLD_APPEND_MODE_CACHE),
     // row 335
-    ROUTE_DATA_LEN("informational text for dump", fmt_InformationalText, 0),
+    ROUTE_DATA_LEN("informational text for dump", fmt_InformationalText, kAnyLength),
     // row 336
-    ROUTE_DATA("SQLKF_CONFIG_CB", fmtFcm_SQLKF_CONFIG_CB, 0),
+    PENDING_DATA("SQLKF_CONFIG_CB", fmtFcm_SQLKF_CONFIG_CB),
     // row 337
-    ROUTE_DATA("sqkfFastCommManager", fmtFcm_sqkfFastCommManager, 0),
+    PENDING_DATA("sqkfFastCommManager", fmtFcm_sqkfFastCommManager),
     // row 338
-    ROUTE_DATA("sqkfBufferManager", fmtFcm_sqkfBufferManager, 0),
+    PENDING_DATA("sqkfBufferManager", fmtFcm_sqkfBufferManager),
     // row 339
-    ROUTE_DATA("sqkfChannelManager", fmtFcm_sqkfChannelManager, 0),
+    PENDING_DATA("sqkfChannelManager", fmtFcm_sqkfChannelManager),
     // row 340
-    ROUTE_DATA("sqkfSessionManager", fmtFcm_sqkfSessionManager, 0),
+    PENDING_DATA("sqkfSessionManager", fmtFcm_sqkfSessionManager),
     // row 341
-    ROUTE_DATA("sqkfMLNMgr", fmtFcm_sqkfMLNMgr, 0),
+    PENDING_DATA("sqkfMLNMgr", fmtFcm_sqkfMLNMgr),
     // row 342
-    ROUTE_DATA("sqkfBuffer", fmtFcm_sqkfBuffer, 0),
+    PENDING_DATA("sqkfBuffer", fmtFcm_sqkfBuffer),
     // row 343
-    ROUTE_DATA("sqkfCommSession", fmtFcm_sqkfCommSession, 0),
+    PENDING_DATA("sqkfCommSession", fmtFcm_sqkfCommSession),
     // row 344
-    ROUTE_DATA("sqkfTcpServices", fmtFcm_sqkfTcpServices, 0),
+    PENDING_DATA("sqkfTcpServices", fmtFcm_sqkfTcpServices),
     // row 345
-    ROUTE_DATA("sqkfTcpLink", fmtFcm_sqkfTcpLink, 0),
+    PENDING_DATA("sqkfTcpLink", fmtFcm_sqkfTcpLink),
     // row 346
-    ROUTE_DATA("sqkfCommonVector", fmtFcm_sqkfCommonVector, 0),
+    PENDING_DATA("sqkfCommonVector", fmtFcm_sqkfCommonVector),
     // row 347
-    ROUTE_DATA("sqkfHandshakeMessage", fmtFcm_sqkfHandshakeMessage, 0),
+    PENDING_DATA("sqkfHandshakeMessage", fmtFcm_sqkfHandshakeMessage),
     // row 348
-    ROUTE_DATA("sqkfDataTarget", fmtFcm_sqkfDataTarget, 0),
+    PENDING_DATA("sqkfDataTarget", fmtFcm_sqkfDataTarget),
     // row 349
-    ROUTE_DATA("sqkfFullDataTarget", fmtFcm_sqkfFullDataTarget, 0),
+    PENDING_DATA("sqkfFullDataTarget", fmtFcm_sqkfFullDataTarget),
     // row 350
-    ROUTE_DATA("sqkfCachedDataTarget", fmtFcm_sqkfCachedDataTarget, 0),
+    PENDING_DATA("sqkfCachedDataTarget", fmtFcm_sqkfCachedDataTarget),
     // row 351
-    ROUTE_DATA("sqkfDataVector", fmtFcm_sqkfDataVector, 0),
+    PENDING_DATA("sqkfDataVector", fmtFcm_sqkfDataVector),
     // row 352
-    ROUTE_DATA("sqkfEventTimer", fmtFcm_sqkfEventTimer, 0),
+    PENDING_DATA("sqkfEventTimer", fmtFcm_sqkfEventTimer),
     // row 353
-    ROUTE_DATA("sqlkfMemDescEntry", fmtFcm_sqlkfMemDescEntry, 0),
+    PENDING_DATA("sqlkfMemDescEntry", fmtFcm_sqlkfMemDescEntry),
     // row 354
-    ROUTE_DATA("sqlkf_node_conn", fmtFcm_sqlkf_node_conn, 0),
+    PENDING_DATA("sqlkf_node_conn", fmtFcm_sqlkf_node_conn),
     // row 355
-    ROUTE_DATA("sqkfSendConduit", fmtFcm_sqkfSendConduit, 0),
+    PENDING_DATA("sqkfSendConduit", fmtFcm_sqkfSendConduit),
     // row 356
-    ROUTE_DATA("sqkfRecvConduit", fmtFcm_sqkfRecvConduit, 0),
+    PENDING_DATA("sqkfRecvConduit", fmtFcm_sqkfRecvConduit),
     // row 357
-    ROUTE_DATA("sqkfNodeManager", fmtFcm_sqkfNodeManager, 0),
+    PENDING_DATA("sqkfNodeManager", fmtFcm_sqkfNodeManager),
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 // rows.
 #pragma once
 
+#include "engn/sqt/fields.h"
 #include <cstdint>
 
 #include "bytes.h"
@@ -33,19 +34,26 @@ enum SqyaAdtVariant : int32_t {
 };
 
 int32_t fmt_SQYA_MB_ANCHOR(Out& out, Bytes data);
+inline constexpr Layout kSQYA_MB_ANCHOR{"SQYA MB ANCHOR", 8};
 int32_t fmt_SQYA_MB_ANCHOR_NUMBER(Out& out, Bytes data);
 int32_t fmt_SQYA_MB_BUFFER(Out& out, Bytes data);
+inline constexpr Layout kSQYA_MB_BUFFER{"SQYA MB BUFFER", 28};
 int32_t fmt_SQYA_MB_DIR_ELEMENT(Out& out, Bytes data);
+inline constexpr Layout kSQYA_MB_DIR_ELEMENT{"SQYA MB Dir Array Element", 12};
 // The ADT header lines (nine blanks in front of each).
 int32_t fmt_SQYA_ADT_Header(Out& out, Bytes data);
 // An ADT record in the layout of its title (an SqyaAdtVariant).
 int32_t fmt_SQYA_ADT_Record(Out& out, Bytes data, int32_t variant);
+inline constexpr Layout kSQYA_ADT_HEADER{"SQYA ADT header", 32};
 // The SRP and metatype arrays behind the header of a full ADT value.
 void printSqyaSrpArrays(Out& out, const Bytes& data);
 int32_t fmt_SQYT_TRF_GROUP(Out& out, Bytes data);
+inline constexpr Layout kSQYT_TRF_GROUP{"SQYT TRF Group Structure", 28};
 int32_t fmt_SQYT_TRF_UDT_GROUP_ARRAYS(Out& out, Bytes data);
 int32_t fmt_SQYT_TRF_UDT_GROUP_NAMES(Out& out, Bytes data);
+inline constexpr Layout kSQYT_TRF_UDT_GROUP_NAMES{"SQYT TRF UDT Group Names", 12};
 int32_t fmt_SQYK_KEYXFORM_CB(Out& out, Bytes data);
+inline constexpr Layout kSQYK_KEYXFORM_CB{"SQYK Key Transform Control Block", 56};
 int32_t fmt_SQYK_KEYXFORM_CB_INDEX(Out& out, Bytes data);
 int32_t fmt_SQYK_KEYXFORM_CB_ADDRESS(Out& out, Bytes data);
 

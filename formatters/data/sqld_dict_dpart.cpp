@@ -2,8 +2,9 @@
 #include "sqld_dict_dpart.h"
 
 #include "engn/sqt/bounds.h"
-#include "engn/sqt/fields.h"
+#include "engn/sqt/follow.h"
 #include "platform/engine.h"
+#include "engn/sqt/fields.h"
 
 namespace qx5 {
 
@@ -54,7 +55,7 @@ constexpr Field kTcbDictInfoFields[] = {
     ptr(0x00, "tcbCmpDictptr"),
     ptr(0x04, "tcbExpDictptr"),
     u64(0x08, "tcbThisDictRID"),
-    nested(0x10, nullptr, fmt_SQLD_DICTIONARY_INFO, kSize_SQLD_DICTIONARY_INFO),
+    nested(0x10, nullptr, kSQLD_DICTIONARY_INFO),
 };
 
 // The dictionary structures open without the blank line ahead of their
@@ -154,17 +155,17 @@ void followMap(Out& out, FormatContext& ctx, uint32_t map, int32_t size, uint32_
   if (!ctx.followPointers || map == 0) return;
   const uint32_t count = static_cast<uint32_t>(entryCount(size));
   const uint32_t wanted = count < kMaxPartitionMapEntries ? count : kMaxPartitionMapEntries;
-  fmt(out, ctx, engine::engineMemory().read(map, wanted * entrySize), count);
+  fmt(out, ctx, engineBytes(ctx, map, wanted * entrySize), count);
 }
 
 void writeDataPartMap(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   writePtrValue(out, s.ptr(f.off));
-  followMap(out, ctx, s.ptr(f.off), s.i32(0x04), kSize_SQLD_DPART_ARRAY, fmt_SQLD_DPART_ARRAY);
+  followMap(out, ctx, s.ptr(f.off), s.i32(0x04), kSQLD_DPART_ARRAY.size, fmt_SQLD_DPART_ARRAY);
 }
 
 void writeGIndexMap(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   writePtrValue(out, s.ptr(f.off));
-  followMap(out, ctx, s.ptr(f.off), s.i32(0x0C), kSize_SQLD_GLOBALINDEX_ARRAY, fmt_SQLD_GLOBALINDEX_ARRAY);
+  followMap(out, ctx, s.ptr(f.off), s.i32(0x0C), kSQLD_GLOBALINDEX_ARRAY.size, fmt_SQLD_GLOBALINDEX_ARRAY);
 }
 
 // Print order, not offset order.
@@ -184,17 +185,17 @@ int fmtFlags_dictFlags(uint32_t flags, const char* indent, char* buf, size_t siz
 }
 
 int32_t fmt_SQLD_DICTIONARY_INFO(Out& out, FormatContext& ctx, Bytes data) {
-  printStructNoBlankLine(out, ctx, data, "SQLD_DICTIONARY_INFO", kSize_SQLD_DICTIONARY_INFO, kDictionaryInfoFields);
+  printStructNoBlankLine(out, ctx, data, "SQLD_DICTIONARY_INFO", kSQLD_DICTIONARY_INFO.size, kDictionaryInfoFields);
   return 0;
 }
 
 int32_t fmt_SQLD_TCB_DICT_INFO(Out& out, FormatContext& ctx, Bytes data) {
-  printStructNoBlankLine(out, ctx, data, "SQLD_TCB_DICT_INFO", kSize_SQLD_TCB_DICT_INFO, kTcbDictInfoFields);
+  printStructNoBlankLine(out, ctx, data, "SQLD_TCB_DICT_INFO", kSQLD_TCB_DICT_INFO.size, kTcbDictInfoFields);
   return 0;
 }
 
 int32_t fmt_SQLD_DPART_CB(Out& out, FormatContext& ctx, Bytes data) {
-  writeStructHeader(out, ctx, "SQLD_DPART_CB", data, kSize_SQLD_DPART_CB);
+  writeStructHeader(out, ctx, "SQLD_DPART_CB", data, kSQLD_DPART_CB.size);
   LevelUp up(ctx);
   printFields(out, ctx, data, kDPartCbFields);
   out.put('\n');
@@ -202,13 +203,13 @@ int32_t fmt_SQLD_DPART_CB(Out& out, FormatContext& ctx, Bytes data) {
 }
 
 int32_t fmt_SQLD_DPART_ARRAY(Out& out, FormatContext& ctx, Bytes data, uint32_t count) {
-  static constexpr ArrayDesc kArray{"SQLD_DPART_ARRAY", kSize_SQLD_DPART_ARRAY, "DPID", kDPartEntryFields, true, true};
+  static constexpr ArrayDesc kArray{"SQLD_DPART_ARRAY", kSQLD_DPART_ARRAY.size, "DPID", kDPartEntryFields, true, true};
   printStructArray(out, ctx, data, count, kArray);
   return 0;
 }
 
 int32_t fmt_SQLD_GLOBALINDEX_ARRAY(Out& out, FormatContext& ctx, Bytes data, uint32_t count) {
-  static constexpr ArrayDesc kArray{"SQLD_GLOBALINDEX_ARRAY", kSize_SQLD_GLOBALINDEX_ARRAY, "GIID",
+  static constexpr ArrayDesc kArray{"SQLD_GLOBALINDEX_ARRAY", kSQLD_GLOBALINDEX_ARRAY.size, "GIID",
                                     kGlobalIndexEntryFields, true, true};
   printStructArray(out, ctx, data, count, kArray);
   return 0;

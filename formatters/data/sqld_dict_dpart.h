@@ -3,6 +3,7 @@
 // partition map and the global index map.
 #pragma once
 
+#include "engn/sqt/fields.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -12,11 +13,6 @@
 
 namespace qx5 {
 
-constexpr uint32_t kSize_SQLD_TCB_DICT_INFO = 72;
-constexpr uint32_t kSize_SQLD_DICTIONARY_INFO = 52;
-constexpr uint32_t kSize_SQLD_DPART_CB = 24;
-constexpr uint32_t kSize_SQLD_DPART_ARRAY = 16;        // one entry
-constexpr uint32_t kSize_SQLD_GLOBALINDEX_ARRAY = 8;   // one entry
 
 // Most map entries read through a followed pointer of the partition block.
 constexpr uint32_t kMaxPartitionMapEntries = 32768;
@@ -32,5 +28,13 @@ int32_t fmt_SQLD_DPART_CB(Out& out, FormatContext& ctx, Bytes data);
 int32_t fmt_SQLD_DPART_ARRAY(Out& out, FormatContext& ctx, Bytes data, uint32_t count);
 // count: the number of 8-byte entries (record length / 8).
 int32_t fmt_SQLD_GLOBALINDEX_ARRAY(Out& out, FormatContext& ctx, Bytes data, uint32_t count);
+
+
+// The layouts of the structures above: their one size, and their printers.
+inline constexpr Layout kSQLD_TCB_DICT_INFO{"SQLD_TCB_DICT_INFO", 72, fmt_SQLD_TCB_DICT_INFO};
+inline constexpr Layout kSQLD_DICTIONARY_INFO{"SQLD_DICTIONARY_INFO", 52, fmt_SQLD_DICTIONARY_INFO};
+inline constexpr Layout kSQLD_DPART_CB{"SQLD_DPART_CB", 24, fmt_SQLD_DPART_CB};
+inline constexpr Layout kSQLD_DPART_ARRAY{"SQLD_DPART_ARRAY", 16, nullptr, fmt_SQLD_DPART_ARRAY};  // one entry
+inline constexpr Layout kSQLD_GLOBALINDEX_ARRAY{"SQLD_GLOBALINDEX_ARRAY", 8, nullptr, fmt_SQLD_GLOBALINDEX_ARRAY};  // one entry
 
 }  // namespace qx5

@@ -3,9 +3,9 @@
 #include "sqld_table_blocks.h"
 
 #include "engn/sqt/bounds.h"
+#include "engn/sqt/follow.h"
 #include "engn/sqt/fields.h"
 #include "engn/sqt/hexrows.h"
-#include "platform/engine.h"
 #include "sqb/sqlb_pd_fmt.h"
 
 namespace qx5 {
@@ -19,7 +19,7 @@ constexpr Field kCslObjParmFields[] = {
     i32(0x0004, "numDataPerFscm"),
     i32(0x0008, "numFscmPerHlsm"),
 };
-constexpr StructDesc kCslObjParm{"SQLDCSL_OBJPARM", kSize_SQLDCSL_OBJPARM, kCslObjParmFields};
+constexpr StructDesc kCslObjParm{kSQLDCSL_OBJPARM, kCslObjParmFields};
 
 // The counters print as their four bytes in stored order.
 constexpr Field kMonitorCslFields[] = {
@@ -33,7 +33,7 @@ constexpr Field kMonitorCslFields[] = {
     byteHex(0x0038, "monCslResvSuccess", 4),     byteHex(0x003C, "monCslNoSp1stRound", 4),
     byteHex(0x0040, "monCslPgLatchConflict", 4),
 };
-constexpr StructDesc kMonitorCsl{"SQLD_MONITOR_CSL", kSize_SQLD_MONITOR_CSL, kMonitorCslFields};
+constexpr StructDesc kMonitorCsl{kSQLD_MONITOR_CSL, kMonitorCslFields};
 
 // The append cache pointer. When pointers are followed, the cache itself
 // follows as hex rows; its first word holds its length.
@@ -41,24 +41,24 @@ void writeAppendCache(Out& out, FormatContext& ctx, const Bytes& s, const Field&
   const uint32_t cache = s.ptr(f.off);
   writePtrValue(out, cache);
   if (!ctx.followPointers || cache == 0) return;
-  const Bytes head = engine::engineMemory().read(cache, 4);
+  const Bytes head = engineBytes(ctx, cache, 4);
   if (head.size() < 4) {
     writeOutsideRecord(out, &ctx, "cslAppendCache");
     return;
   }
   const uint32_t length = head.u32(0);
-  const Bytes body = engine::engineMemory().read(cache, length < kMaxAppendCacheDump ? length : kMaxAppendCacheDump);
+  const Bytes body = engineBytes(ctx, cache, length < kMaxAppendCacheDump ? length : kMaxAppendCacheDump);
   out.put('\n');
   printHexRows(out, &ctx, body, static_cast<int32_t>(body.size()));
   if (body.size() < length) writeOutsideRecord(out, &ctx, "cslAppendCache");
 }
 
 constexpr Field kTcbCslFields[] = {
-    nested(0, "cslObjDesc", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
+    nested(0, "cslObjDesc", kSQLB_OBJECT_DESC),
     hexRows(68, "cslObjExist", 16),
     i32(84, "lastObjPage"),
     i32(88, "lastPoolPage"),
-    nested(92, "cslObjParm", fmt_SQLDCSL_OBJPARM, kSize_SQLDCSL_OBJPARM),
+    nested(92, "cslObjParm", kSQLDCSL_OBJPARM),
     i32(104, "cslDataPageSpace"),
     i32(108, "cslMaxRecordLength"),
     i32(112, "cslMinRecordLength"),
@@ -74,9 +74,9 @@ constexpr Field kTcbCslFields[] = {
     hex(168, "cslAppendCacheFlags"),
     custom(172, "cslAppendCache", writeAppendCache),
     boolean(176, "cslObjInfoLoaded"),
-    nested(180, "monCsl", fmt_SQLD_MONITOR_CSL, kSize_SQLD_MONITOR_CSL),
+    nested(180, "monCsl", kSQLD_MONITOR_CSL),
 };
-constexpr StructDesc kTcbCsl{"SQLD_TCB_CSL", kSize_SQLD_TCB_CSL, kTcbCslFields};
+constexpr StructDesc kTcbCsl{kSQLD_TCB_CSL, kTcbCslFields};
 
 // ---- long field and LOB objects ---------------------------------------------
 
@@ -98,7 +98,7 @@ constexpr Field kLffParmsFields[] = {
     u16(34, "objectState"),
     label(37, "lffpad"),
 };
-constexpr StructDesc kLffParms{"SQLD_LFFPARMS", kSize_SQLD_LFFPARMS, kLffParmsFields, FieldStyle::ZeroX03};
+constexpr StructDesc kLffParms{kSQLD_LFFPARMS, kLffParmsFields, FieldStyle::ZeroX03};
 
 constexpr Field kLobParmAreaFields[] = {
     u16(0, "logRbsMinBsegSize"),
@@ -121,15 +121,15 @@ constexpr Field kLobParmAreaFields[] = {
     hex08(60, "virtualLockLvls"),
     i32(64, "version"),
 };
-constexpr StructDesc kLobParmArea{"SQLDX_PARMAREA", kSize_SQLDX_PARMAREA, kLobParmAreaFields, FieldStyle::ZeroX03};
+constexpr StructDesc kLobParmArea{kSQLDX_PARMAREA, kLobParmAreaFields, FieldStyle::ZeroX03};
 
 constexpr uint32_t kLfInfoLoaded = 600;
 constexpr uint32_t kLobaInfoLoaded = 608;
 
 constexpr Field kTcbLongFields[] = {
-    nested(0, "lfDesc", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
-    nested(68, "blobDesc", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
-    nested(136, "blobAllocDesc", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
+    nested(0, "lfDesc", kSQLB_OBJECT_DESC),
+    nested(68, "blobDesc", kSQLB_OBJECT_DESC),
+    nested(136, "blobAllocDesc", kSQLB_OBJECT_DESC),
     hexRows(204, "lfExist", 16),
     hexRows(220, "lobdExist", 16),
     hexRows(236, "lobaExist", 16),
@@ -140,12 +140,12 @@ constexpr Field kTcbLongFields[] = {
 };
 // Printed only when the long field information is loaded.
 constexpr Field kTcbLongLfFields[] = {
-    nested(452, "lffparms", fmt_SQLD_LFFPARMS, kSize_SQLD_LFFPARMS),
+    nested(452, "lffparms", kSQLD_LFFPARMS),
     i32(492, "lastLFPage"),
 };
 // Printed only when the LOB allocation information is loaded.
 constexpr Field kTcbLongLobFields[] = {
-    nested(496, "lobParmArea", fmt_SQLDX_PARMAREA, kSize_SQLDX_PARMAREA),
+    nested(496, "lobParmArea", kSQLDX_PARMAREA),
     hex08(592, "extraLOBinfoFlags"),
     i32(596, "lastLOBDataPage"),
 };
@@ -169,7 +169,7 @@ constexpr Field kDebugFixPgFields[] = {
     hex(28, "objectType", Read::U8),
     u8(29, "latchState"),
 };
-constexpr StructDesc kDebugFixPg{"SQLD_DEBUG_FIXPG", kSize_SQLD_DEBUG_FIXPG, kDebugFixPgFields};
+constexpr StructDesc kDebugFixPg{kSQLD_DEBUG_FIXPG, kDebugFixPgFields};
 
 // The fixed pages follow without field lines of their own.
 constexpr Field kDebugCbFields[] = {
@@ -178,15 +178,15 @@ constexpr Field kDebugCbFields[] = {
     byteHex(8, "appHandle", 4),
     hex(12, "eduID"),
     i32(16, "nPagesLatched"),
-    nested(20 + 0 * 32, nullptr, fmt_SQLD_DEBUG_FIXPG, kSize_SQLD_DEBUG_FIXPG),
-    nested(20 + 1 * 32, nullptr, fmt_SQLD_DEBUG_FIXPG, kSize_SQLD_DEBUG_FIXPG),
-    nested(20 + 2 * 32, nullptr, fmt_SQLD_DEBUG_FIXPG, kSize_SQLD_DEBUG_FIXPG),
-    nested(20 + 3 * 32, nullptr, fmt_SQLD_DEBUG_FIXPG, kSize_SQLD_DEBUG_FIXPG),
-    nested(20 + 4 * 32, nullptr, fmt_SQLD_DEBUG_FIXPG, kSize_SQLD_DEBUG_FIXPG),
-    nested(20 + 5 * 32, nullptr, fmt_SQLD_DEBUG_FIXPG, kSize_SQLD_DEBUG_FIXPG),
-    nested(20 + 6 * 32, nullptr, fmt_SQLD_DEBUG_FIXPG, kSize_SQLD_DEBUG_FIXPG),
+    nested(20 + 0 * 32, nullptr, kSQLD_DEBUG_FIXPG),
+    nested(20 + 1 * 32, nullptr, kSQLD_DEBUG_FIXPG),
+    nested(20 + 2 * 32, nullptr, kSQLD_DEBUG_FIXPG),
+    nested(20 + 3 * 32, nullptr, kSQLD_DEBUG_FIXPG),
+    nested(20 + 4 * 32, nullptr, kSQLD_DEBUG_FIXPG),
+    nested(20 + 5 * 32, nullptr, kSQLD_DEBUG_FIXPG),
+    nested(20 + 6 * 32, nullptr, kSQLD_DEBUG_FIXPG),
 };
-constexpr StructDesc kDebugCb{"SQLD_DEBUG_CB", kSize_SQLD_DEBUG_CB, kDebugCbFields};
+constexpr StructDesc kDebugCb{kSQLD_DEBUG_CB, kDebugCbFields};
 
 // ---- column information -----------------------------------------------------
 
@@ -205,7 +205,7 @@ QX5_STRUCT_FORMATTER(fmt_SQLD_LFFPARMS, kLffParms)
 QX5_STRUCT_FORMATTER(fmt_SQLDX_PARMAREA, kLobParmArea)
 
 int32_t fmt_SQLD_TCB_LONG(Out& out, FormatContext& ctx, Bytes data) {
-  writeStructHeader(out, ctx, "SQLD_TCB_LONG", data, kSize_SQLD_TCB_LONG);
+  writeStructHeader(out, ctx, "SQLD_TCB_LONG", data, kSQLD_TCB_LONG.size);
   LevelUp up(ctx);
   printFields(out, ctx, data, kTcbLongFields);
   if (data.i32(kLfInfoLoaded) != 0) printFields(out, ctx, data, kTcbLongLfFields);
@@ -218,7 +218,7 @@ QX5_STRUCT_FORMATTER(fmt_SQLD_DEBUG_FIXPG, kDebugFixPg)
 QX5_STRUCT_FORMATTER(fmt_SQLD_DEBUG_CB, kDebugCb)
 
 int32_t fmt_SQLD_COLINFO(Out& out, FormatContext& ctx, Bytes data, uint32_t count) {
-  static constexpr ArrayDesc kArray{"SQLD_COLINFO", kSize_SQLD_COLINFO, "Column", kColInfoFields};
+  static constexpr ArrayDesc kArray{"SQLD_COLINFO", kSQLD_COLINFO.size, "Column", kColInfoFields};
   printStructArray(out, ctx, data, count < kMaxColInfoElements ? count : kMaxColInfoElements, kArray);
   return 0;
 }

@@ -4,6 +4,7 @@
 // the pages an agent has fixed, and the per-column information array.
 #pragma once
 
+#include "engn/sqt/fields.h"
 #include <cstdint>
 
 #include "engn/sqt/bytes.h"
@@ -12,15 +13,6 @@
 
 namespace qx5 {
 
-constexpr uint32_t kSize_SQLD_TCB_CSL = 248;
-constexpr uint32_t kSize_SQLDCSL_OBJPARM = 12;
-constexpr uint32_t kSize_SQLD_MONITOR_CSL = 68;
-constexpr uint32_t kSize_SQLD_TCB_LONG = 612;
-constexpr uint32_t kSize_SQLD_LFFPARMS = 40;
-constexpr uint32_t kSize_SQLDX_PARMAREA = 96;
-constexpr uint32_t kSize_SQLD_DEBUG_CB = 244;
-constexpr uint32_t kSize_SQLD_DEBUG_FIXPG = 32;
-constexpr uint32_t kSize_SQLD_COLINFO = 12;  // one element
 
 // Most elements a column information array shows.
 constexpr uint32_t kMaxColInfoElements = 3000;
@@ -38,5 +30,17 @@ int32_t fmt_SQLD_MONITOR_CSL(Out& out, FormatContext& ctx, Bytes data);
 int32_t fmt_SQLD_DEBUG_FIXPG(Out& out, FormatContext& ctx, Bytes data);
 int32_t fmt_SQLD_LFFPARMS(Out& out, FormatContext& ctx, Bytes data);
 int32_t fmt_SQLDX_PARMAREA(Out& out, FormatContext& ctx, Bytes data);
+
+
+// The layouts of the structures above: their one size, and their printers.
+inline constexpr Layout kSQLD_TCB_CSL{"SQLD_TCB_CSL", 248, fmt_SQLD_TCB_CSL};
+inline constexpr Layout kSQLDCSL_OBJPARM{"SQLDCSL_OBJPARM", 12, fmt_SQLDCSL_OBJPARM};
+inline constexpr Layout kSQLD_MONITOR_CSL{"SQLD_MONITOR_CSL", 68, fmt_SQLD_MONITOR_CSL};
+inline constexpr Layout kSQLD_TCB_LONG{"SQLD_TCB_LONG", 612, fmt_SQLD_TCB_LONG};
+inline constexpr Layout kSQLD_LFFPARMS{"SQLD_LFFPARMS", 40, fmt_SQLD_LFFPARMS};
+inline constexpr Layout kSQLDX_PARMAREA{"SQLDX_PARMAREA", 96, fmt_SQLDX_PARMAREA};
+inline constexpr Layout kSQLD_DEBUG_CB{"SQLD_DEBUG_CB", 244, fmt_SQLD_DEBUG_CB};
+inline constexpr Layout kSQLD_DEBUG_FIXPG{"SQLD_DEBUG_FIXPG", 32, fmt_SQLD_DEBUG_FIXPG};
+inline constexpr Layout kSQLD_COLINFO{"SQLD_COLINFO", 12, nullptr, fmt_SQLD_COLINFO};  // one element
 
 }  // namespace qx5

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "engn/sqt/bounds.h"
+#include "engn/sqt/follow.h"
 #include "formatters/data/sqld_dict_dpart.h"
 #include "formatters/data/sqld_table_blocks.h"
 #include "formatters/data/sqld_values.h"
-#include "platform/engine.h"
 #include "sqb/sqlb_pd_fmt.h"
 
 namespace qx5 {
@@ -79,65 +79,27 @@ constexpr FlagName kDebugFlags[] = {
 // ---------------------------------------------------------------------------
 // Followed pointers (only when ctx.followPointers is set)
 
-// The engine bytes of a structure a pointer reaches; false when the engine
-// memory does not hold all of them.
-bool readEngine(uint32_t address, uint32_t size, Bytes& got) {
-  got = engine::engineMemory().read(address, size);
-  return got.size() >= size;
-}
-
-// The pointer could not be followed: its value line, then the notice.
-void notFollowed(Out& out, FormatContext& ctx, uint32_t address, const char* what) {
-  writePtrValue(out, address);
-  writeOutsideRecord(out, &ctx, what);
-}
-
-// A NUL-terminated engine text (empty for a null pointer or unmapped memory).
-std::string_view engineText(uint32_t address) {
-  if (address == 0) return {};
-  return engine::engineMemory().read(address, kMaxTcbNameText).text(0, kMaxTcbNameText);
-}
-
-// A pointer field whose structure prints after its value line.
-template <NestedFn F, uint32_t Size>
-void pointerTo(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
-  const uint32_t p = s.ptr(f.off);
-  writePtrValue(out, p);
-  if (!ctx.followPointers || p == 0) return;
-  Bytes target;
-  if (readEngine(p, Size, target))
-    F(out, ctx, target);
-  else
-    writeOutsideRecord(out, &ctx, f.name);
-}
-
-// A pointer to a column array of tcbNumcols elements (at most 3000).
 constexpr uint32_t kTcbNumcolsOff = 0x064;
-using ArrayFn = int32_t (*)(Out&, FormatContext&, Bytes, uint32_t);
-template <ArrayFn F, uint32_t Elem>
-void pointerToColumns(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
-  const uint32_t p = s.ptr(f.off);
-  writePtrValue(out, p);
-  if (!ctx.followPointers || p == 0) return;
-  const int32_t numcols = s.i32(kTcbNumcolsOff);
-  uint32_t want = numcols <= 0 ? 0 : static_cast<uint32_t>(numcols);
-  if (want > kMaxColumnElements) want = kMaxColumnElements;
-  const Bytes arr = engine::engineMemory().read(p, want * Elem);
-  const uint32_t got = arr.size() / Elem;
-  F(out, ctx, arr, got);
-  if (got < want) writeOutsideRecord(out, &ctx, f.name);
-}
 
-// tcbCurrentName: followed, the name block stands in place of the value.
-void currentName(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
+// tcbCurrentName and tcbPrevName: followed, the name block stands in place
+// of the value; each block is one more step on the chain of followed
+// pointers, so a cycle of names ends at the context's bound.
+void nameBlock(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   const uint32_t p = s.ptr(f.off);
-  Bytes name;
-  if (!ctx.followPointers || p == 0)
+  if (!ctx.followPointers || p == 0) {
     writePtrValue(out, p);
-  else if (readEngine(p, kSize_SQLD_TCB_NAME, name))
+    return;
+  }
+  FollowStep step(ctx);
+  Bytes name;
+  if (!step.ok()) {
+    writePtrValue(out, p);
+    step.stopNotice(out, f.name);
+  } else if (readEngine(ctx, p, kSQLD_TCB_NAME.size, name)) {
     fmt_SQLD_TCB_NAME(out, ctx, name);
-  else
-    notFollowed(out, ctx, p, f.name);
+  } else {
+    writeNotFollowed(out, ctx, p, f.name);
+  }
 }
 
 // The row-version map after currentRowVersion: no header, its lines at the
@@ -153,7 +115,7 @@ void rowVersionMap(Out& out, FormatContext& ctx, const Bytes& s, const Field& f)
   const uint32_t p = s.ptr(f.off);
   if (!ctx.followPointers || p == 0) return;
   Bytes map;
-  if (readEngine(p, kSize_SQLD_ROW_VERSION_MAP, map))
+  if (readEngine(ctx, p, kSQLD_ROW_VERSION_MAP.size, map))
     printFields(out, ctx, map, kRowVersionMap);
   else
     writeOutsideRecord(out, &ctx, "row-version map");
@@ -169,52 +131,10 @@ void shadowInxInfo(Out& out, FormatContext& ctx, const Bytes& s, const Field& f)
   Bytes info;
   if (p == 0)
     writePtrValue(out, p);
-  else if (readEngine(p, kSize_SQLD_SHADOW_INX_INFO, info))
+  else if (readEngine(ctx, p, kSQLD_SHADOW_INX_INFO.size, info))
     fmt_SQLD_SHADOW_INX_INFO(out, ctx, info);
   else
-    notFollowed(out, ctx, p, kLabel);
-}
-
-// The previous-name chain of SQLD_TCB_NAME blocks nests one block inside
-// the other; this bounds how deep it goes (a cycle ends here too).
-uint32_t g_nameDepth = 0;
-struct NameDepth {
-  NameDepth() { ++g_nameDepth; }
-  ~NameDepth() { --g_nameDepth; }
-  NameDepth(const NameDepth&) = delete;
-  NameDepth& operator=(const NameDepth&) = delete;
-};
-
-void previousName(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
-  const uint32_t p = s.ptr(f.off);
-  Bytes name;
-  if (!ctx.followPointers || p == 0) {
-    writePtrValue(out, p);
-  } else if (g_nameDepth >= kMaxTcbNameChain) {
-    writePtrValue(out, p);
-    char reason[48];
-    snfmt(reason, "chain longer than %u blocks", kMaxTcbNameChain);
-    writeChainStopped(out, &ctx, f.name, reason);
-  } else if (readEngine(p, kSize_SQLD_TCB_NAME, name)) {
-    fmt_SQLD_TCB_NAME(out, ctx, name);
-  } else {
-    notFollowed(out, ctx, p, f.name);
-  }
-}
-
-// A schema or table text; a pointer into memory that holds none of it
-// keeps its value line and gets the notice, rather than an empty name.
-void nameText(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
-  const uint32_t p = s.ptr(f.off);
-  if (!ctx.followPointers || p == 0) {
-    writePtrValue(out, p);
-    return;
-  }
-  const Bytes text = engine::engineMemory().read(p, kMaxTcbNameText);
-  if (text.size() == 0)
-    notFollowed(out, ctx, p, f.name);
-  else
-    out.printf("%s\n", text.text(0, kMaxTcbNameText));
+    writeNotFollowed(out, ctx, p, kLabel);
 }
 
 // ---------------------------------------------------------------------------
@@ -227,22 +147,22 @@ constexpr Field kSmpLoc[] = {
     u16(0xA, "bit_loc"),
     i32(0xC, "freePageCnt"),
 };
-constexpr StructDesc kSmpLocDesc{"SQLI_SMPLOC", kSize_SQLI_SMPLOC, kSmpLoc};
+constexpr StructDesc kSmpLocDesc{kSQLI_SMPLOC, kSmpLoc};
 
 constexpr Field kSmpPseudoEmptyLoc[] = {
     u32(0x0, "peSmpFlags"),
     i32(0x4, "smpPageToCheck"),
     u32(0x8, "startByteLoc"),
 };
-constexpr StructDesc kSmpPseudoEmptyLocDesc{"SQLI_SMP_PSEUDO_EMPTY_LOC", kSize_SQLI_SMP_PSEUDO_EMPTY_LOC,
+constexpr StructDesc kSmpPseudoEmptyLocDesc{"SQLI_SMP_PSEUDO_EMPTY_LOC", kSQLI_SMP_PSEUDO_EMPTY_LOC.size,
                                             kSmpPseudoEmptyLoc};
 
 constexpr Field kTcbSmpLoc[] = {
-    nested(0x00, nullptr, fmt_SQLI_SMPLOC, kSize_SQLI_SMPLOC),
+    nested(0x00, nullptr, kSQLI_SMPLOC),
     spinLock(0x10, "smpLocLatch"),
-    nested(0x14, "smpPELoc", fmt_SQLI_SMP_PSEUDO_EMPTY_LOC, kSize_SQLI_SMP_PSEUDO_EMPTY_LOC),
+    nested(0x14, "smpPELoc", kSQLI_SMP_PSEUDO_EMPTY_LOC),
 };
-constexpr StructDesc kTcbSmpLocDesc{"SQLI_TCB_SMPLOC", kSize_SQLI_TCB_SMPLOC, kTcbSmpLoc};
+constexpr StructDesc kTcbSmpLocDesc{kSQLI_TCB_SMPLOC, kTcbSmpLoc};
 
 constexpr Field kMonitorTable[] = {
     byteHex(0x00, "monTabScans", 4),
@@ -256,22 +176,22 @@ constexpr Field kMonitorTable[] = {
     byteHex(0x30, "monTabDeletes", 8),
     byteHex(0x38, "monTabOverflowReads", 8),
 };
-constexpr StructDesc kMonitorTableDesc{"SQLD_MONITOR_TABLE", kSize_SQLD_MONITOR_TABLE, kMonitorTable};
+constexpr StructDesc kMonitorTableDesc{kSQLD_MONITOR_TABLE, kMonitorTable};
 
 constexpr Field kTcbName[] = {
-    custom(0x0, "tcbPrevName", previousName),
-    custom(0x4, "tcbSchemaName", nameText),
-    custom(0x8, "tcbTableName", nameText),
+    custom(0x0, "tcbPrevName", nameBlock),
+    pointerToText(0x4, "tcbSchemaName", kMaxTcbNameText),
+    pointerToText(0x8, "tcbTableName", kMaxTcbNameText),
 };
-constexpr StructDesc kTcbNameDesc{"SQLD_TCB_NAME", kSize_SQLD_TCB_NAME, kTcbName};
+constexpr StructDesc kTcbNameDesc{kSQLD_TCB_NAME, kTcbName};
 
 constexpr Field kShadowInxInfo[] = {
     i32(0x00, "shadowInxSize"),
-    nested(0x04, nullptr, fmt_SQLI_SMPLOC, kSize_SQLI_SMPLOC),
+    nested(0x04, nullptr, kSQLI_SMPLOC),
     i32(0x14, "shadowMetaRootPage"),
-    nested(0x18, "shadowObjDesc", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
+    nested(0x18, "shadowObjDesc", kSQLB_OBJECT_DESC),
 };
-constexpr StructDesc kShadowInxInfoDesc{"SQLD_SHADOW_INX_INFO", kSize_SQLD_SHADOW_INX_INFO, kShadowInxInfo};
+constexpr StructDesc kShadowInxInfoDesc{kSQLD_SHADOW_INX_INFO, kShadowInxInfo};
 
 // SQLD_TCB, in print order. Not printed: 0x01A-0x01B, 0x08C-0x08F,
 // 0x0A2-0x0A7, 0x1C5-0x1C7, 0x264-0x267; 0x1C8 (the row-version map) only
@@ -281,9 +201,9 @@ constexpr Field kTcb[] = {
     ptr(0x000, "next"),
     ptr(0x004, "longtcb"),
     ptr(0x008, "xdaTCB"),
-    custom(0x00C, "pDictInfo", pointerTo<fmt_SQLD_TCB_DICT_INFO, kSize_SQLD_TCB_DICT_INFO>),
+    pointerTo(0x00C, "pDictInfo", kSQLD_TCB_DICT_INFO),
     ptr(0x010, "tcbMaster"),
-    custom(0x014, "tcbDPartCB", pointerTo<fmt_SQLD_DPART_CB, kSize_SQLD_DPART_CB>),
+    pointerTo(0x014, "tcbDPartCB", kSQLD_DPART_CB),
     i32(0x01C, "poolID"),
     i32(0x020, "objectID"),
     nameNum(kObjectClassOff, "objectClass", kObjectClass, Read::U32),
@@ -320,17 +240,17 @@ constexpr Field kTcb[] = {
     ptr(0x098, "compositeDimIndex"),
     lsn(0x09C, "PILSN"),
     lsn8(0x0A8, "tcbInvisibleLoadedRowsTID"),
-    custom(0x0B0, "tcbColumns", pointerToColumns<fmt_SQLD_COLUMN, kSize_SQLD_COLUMN>),
-    custom(0x0B4, "col_info", pointerToColumns<fmt_SQLD_COLINFO, kSize_SQLD_COLINFO>),
+    pointerToArray(0x0B0, "tcbColumns", kSQLD_COLUMN, countAt(kTcbNumcolsOff, Read::I32), kMaxColumnElements),
+    pointerToArray(0x0B4, "col_info", kSQLD_COLINFO, countAt(kTcbNumcolsOff, Read::I32), kMaxColumnElements),
     ptr(0x0B8, "reorgCB"),
     ptr(0x0BC, "olrCB"),
     ptr(0x0C0, "reorgMonData"),
-    nested(0x0C4, "dataDesc", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
-    nested(0x108, "bmpDesc", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
-    nested(0x14C, "indexDesc", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
+    nested(0x0C4, "dataDesc", kSQLB_OBJECT_DESC),
+    nested(0x108, "bmpDesc", kSQLB_OBJECT_DESC),
+    nested(0x14C, "indexDesc", kSQLB_OBJECT_DESC),
     ptr(0x190, "appendModeCache"),
     ptr(0x194, "rctCB"),
-    custom(0x198, "tcbCurrentName", currentName),
+    custom(0x198, "tcbCurrentName", nameBlock),
     ptr(0x19C, "tcbShadowIndexes"),
     ptr(0x1A0, "tcbOlicBufCB"),
     boolean(0x1A4, "datInfoLoaded"),
@@ -358,8 +278,8 @@ constexpr Field kTcb[] = {
     i32(0x238, "lastBMPPoolPage"),
     i32(0x23C, "inxSize"),
     i32(0x240, "leavesProcessed"),
-    nested(0x244, nullptr, fmt_SQLI_TCB_SMPLOC, kSize_SQLI_TCB_SMPLOC),
-    nested(0x268, "monTable", fmt_SQLD_MONITOR_TABLE, kSize_SQLD_MONITOR_TABLE),
+    nested(0x244, nullptr, kSQLI_TCB_SMPLOC),
+    nested(0x268, "monTable", kSQLD_MONITOR_TABLE),
     u64(0x2A8, "tcbPrevMonUDI"),
     u32(0x2B0, "tcbOnDiskUDI"),
     u32(0x2B4, "tcbUDIRequestCount"),
@@ -383,7 +303,7 @@ constexpr Field kPermanentTail[] = {
     i32(0x2F0, "perm.maxFreeSpace"),
     i32(0x2F4, "perm.appendModeMaxFree"),
     spinLock(0x2F8, "perm.CacheLatch"),
-    nested(0x2FC, "perm.reorgDesc", fmt_SQLB_OBJECT_DESC, kSize_SQLB_OBJECT_DESC),
+    nested(0x2FC, "perm.reorgDesc", kSQLB_OBJECT_DESC),
     custom(0x340, nullptr, shadowInxInfo),
     lsn(0x344, "perm.NLI_lsn"),
     byteHex(0x350, "perm.tcbCurReadLSN", 8),
@@ -399,19 +319,19 @@ constexpr Field kTemporaryTail[] = {
     i32(0x2C8, "temp.trunc2Page"),
     hexRows(0x2CC, "temp.accessLatch", 16),
     spinLock(0x2DC, "temp.lastPageLatch"),
-    nested(0x2E0, "temp.lastPageFixCB", fmt_SQLB_FIX_CB, kSize_SQLB_FIX_CB),
+    nested(0x2E0, "temp.lastPageFixCB", kSQLB_FIX_CB),
 };
 
 // The line that names the table, when pointers are followed: the schema
 // and table texts of the current name block, or the ids when there is no
 // schema text.
-void writeTableName(Out& out, const Bytes& tcb) {
+void writeTableName(Out& out, const FormatContext& ctx, const Bytes& tcb) {
   std::string_view schema;
   std::string_view table;
   if (const uint32_t nameAddr = tcb.ptr(0x198); nameAddr != 0) {
-    const Bytes name = engine::engineMemory().read(nameAddr, kSize_SQLD_TCB_NAME);
-    schema = engineText(name.ptr(0x4));
-    table = engineText(name.ptr(0x8));
+    const Bytes name = engineBytes(ctx, nameAddr, kSQLD_TCB_NAME.size);
+    schema = engineText(ctx, name.ptr(0x4), kMaxTcbNameText);
+    table = engineText(ctx, name.ptr(0x8), kMaxTcbNameText);
   }
   out.printf("Table(%d:%d)=", tcb.i32(0x01C), tcb.i32(0x020));
   if (!schema.empty()) {
@@ -446,26 +366,22 @@ QX5_STRUCT_FORMATTER(fmt_SQLI_SMP_PSEUDO_EMPTY_LOC, kSmpPseudoEmptyLocDesc)
 QX5_STRUCT_FORMATTER(fmt_SQLI_TCB_SMPLOC, kTcbSmpLocDesc)
 QX5_STRUCT_FORMATTER(fmt_SQLD_MONITOR_TABLE, kMonitorTableDesc)
 
-int32_t fmt_SQLD_TCB_NAME(Out& out, FormatContext& ctx, Bytes data) {
-  NameDepth depth;
-  printStruct(out, ctx, data, kTcbNameDesc);
-  return 0;
-}
+QX5_STRUCT_FORMATTER(fmt_SQLD_TCB_NAME, kTcbNameDesc)
 
 QX5_STRUCT_FORMATTER(fmt_SQLD_SHADOW_INX_INFO, kShadowInxInfoDesc)
 
 int32_t fmt_SQLD_TCB(Out& out, FormatContext& ctx, Bytes data) {
   // Pointed-to blocks may come from engine memory that holds less than a
   // whole block; the dispatcher never hands over a short record.
-  if (data.size() < kSize_SQLD_TCB) {
-    writeShortRecord(out, data, kSize_SQLD_TCB);
+  if (data.size() < kSQLD_TCB.size) {
+    writeShortRecord(out, data, kSQLD_TCB.size);
     return 0;
   }
-  const Bytes tcb = data.sub(0, kSize_SQLD_TCB);
-  writeStructHeader(out, ctx, "SQLD_TCB", tcb, kSize_SQLD_TCB);
+  const Bytes tcb = data.sub(0, kSQLD_TCB.size);
+  writeStructHeader(out, ctx, "SQLD_TCB", tcb, kSQLD_TCB.size);
   {
     LevelUp up(ctx);
-    if (ctx.followPointers) writeTableName(out, tcb);
+    if (ctx.followPointers) writeTableName(out, ctx, tcb);
     printFields(out, ctx, tcb, kTcb);
     switch (tcb.u32(kObjectClassOff)) {
       case kObjectClassPermanent:

@@ -16,21 +16,12 @@
 
 namespace qx5 {
 
-constexpr uint32_t kSize_SQLD_TCB = 880;
-constexpr uint32_t kSize_SQLI_TCB_SMPLOC = 32;
-constexpr uint32_t kSize_SQLI_SMPLOC = 16;
-constexpr uint32_t kSize_SQLI_SMP_PSEUDO_EMPTY_LOC = 12;
-constexpr uint32_t kSize_SQLD_MONITOR_TABLE = 64;
-constexpr uint32_t kSize_SQLD_TCB_NAME = 12;
-constexpr uint32_t kSize_SQLD_SHADOW_INX_INFO = 92;
-constexpr uint32_t kSize_SQLD_ROW_VERSION_MAP = 20;
 
 // objectClass values that select the tail of the block.
 constexpr uint32_t kObjectClassPermanent = 0x00;
 constexpr uint32_t kObjectClassTemporary = 0x80;
 
 // Bounds of the pointer walks (followPointers only).
-constexpr uint32_t kMaxTcbNameChain = 32;   // previous-name blocks shown
 constexpr uint32_t kMaxTcbNameText = 256;   // characters of a schema or table name
 
 int32_t fmt_SQLD_TCB(Out& out, FormatContext& ctx, Bytes data);
@@ -55,5 +46,16 @@ extern const std::span<const FlagName> kTcbDebugFlagNames;
 int fmtFlags_tcbMemFlags(const char* indent, char* buf, size_t size, uint64_t flags);
 int fmtFlags_tcbDiskFlags(const char* indent, char* buf, size_t size, uint64_t flags);
 int fmtFlags_tcbDebugFlags(uint32_t flags, const char* indent, char* buf, size_t size);
+
+
+// The layouts of the structures above: their one size, and their printers.
+inline constexpr Layout kSQLD_TCB{"SQLD_TCB", 880, fmt_SQLD_TCB};
+inline constexpr Layout kSQLI_TCB_SMPLOC{"SQLI_TCB_SMPLOC", 32, fmt_SQLI_TCB_SMPLOC};
+inline constexpr Layout kSQLI_SMPLOC{"SQLI_SMPLOC", 16, fmt_SQLI_SMPLOC};
+inline constexpr Layout kSQLI_SMP_PSEUDO_EMPTY_LOC{"SQLI_SMP_PSEUDO_EMPTY_LOC", 12, fmt_SQLI_SMP_PSEUDO_EMPTY_LOC};
+inline constexpr Layout kSQLD_MONITOR_TABLE{"SQLD_MONITOR_TABLE", 64, fmt_SQLD_MONITOR_TABLE};
+inline constexpr Layout kSQLD_TCB_NAME{"SQLD_TCB_NAME", 12, fmt_SQLD_TCB_NAME};
+inline constexpr Layout kSQLD_SHADOW_INX_INFO{"SQLD_SHADOW_INX_INFO", 92, fmt_SQLD_SHADOW_INX_INFO};
+inline constexpr Layout kSQLD_ROW_VERSION_MAP{"SQLD_ROW_VERSION_MAP", 20};
 
 }  // namespace qx5

@@ -70,7 +70,7 @@ constexpr Field kFieldFields[] = {
     custom(0x0004, nullptr, writeNullability),
     flagLines(0x0004, kFieldDefaultFlags, Read::U16),
 };
-constexpr StructDesc kField{"SQLD_FIELD", kSize_SQLD_FIELD, kFieldFields};
+constexpr StructDesc kField{kSQLD_FIELD, kFieldFields};
 
 constexpr Field kValueFields[] = {
     enumName(0x0000, "type", kSqlTypes, Read::U16),
@@ -82,13 +82,13 @@ constexpr Field kValueFields[] = {
     u16(0x0010, "codepageIndex"),
     u16(0x0012, "collationIndex"),
 };
-constexpr StructDesc kValue{"sqlz_value", kSize_sqlz_value, kValueFields};
+constexpr StructDesc kValue{ksqlz_value, kValueFields};
 
 // One element of a column array: its offset in the row, then its field
 // descriptor under the label "descr".
 void writeColumnDefinition(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   out.write("Column Definition\n");
-  fmt_SQLD_FIELD(out, ctx, s.sub(f.off, kSize_SQLD_FIELD));
+  fmt_SQLD_FIELD(out, ctx, s.sub(f.off, kSQLD_FIELD.size));
 }
 
 constexpr Field kColumnElementFields[] = {
@@ -132,7 +132,7 @@ int fmtEnum_isolation(int32_t level, char* buf, size_t size) {
 QX5_STRUCT_FORMATTER(fmt_SQLD_FIELD, kField)
 
 int32_t fmt_SQLD_COLUMN(Out& out, FormatContext& ctx, Bytes data, uint32_t count) {
-  static constexpr ArrayDesc kArray{"SQLD_COLUMN", kSize_SQLD_COLUMN, "Column", kColumnElementFields};
+  static constexpr ArrayDesc kArray{"SQLD_COLUMN", kSQLD_COLUMN.size, "Column", kColumnElementFields};
   printStructArray(out, ctx, data, count < kMaxColumnElements ? count : kMaxColumnElements, kArray);
   return 0;
 }
@@ -140,18 +140,18 @@ int32_t fmt_SQLD_COLUMN(Out& out, FormatContext& ctx, Bytes data, uint32_t count
 QX5_STRUCT_FORMATTER(fmt_sqlz_value, kValue)
 
 int32_t fmt_SQLD_KEY(Out& out, FormatContext& ctx, Bytes data) {
-  writeStructHeader(out, ctx, "SQLD_KEY", data, kSize_SQLD_KEY);
+  writeStructHeader(out, ctx, "SQLD_KEY", data, kSQLD_KEY.size);
   LevelUp up(ctx);
   printFields(out, ctx, data, kKeyFields);
 
   // A count above the slots of the key is not trusted: one value shows.
   const uint16_t numvals = data.u16(0);
   const uint32_t wanted = numvals > kKeyValueSlots ? 1 : numvals;
-  const uint32_t shown = elementsInside(data, kKeyValuesOffset, kSize_sqlz_value, wanted);
+  const uint32_t shown = elementsInside(data, kKeyValuesOffset, ksqlz_value.size, wanted);
   int32_t dataOffset = 0;
   for (uint32_t i = 0; i < shown; ++i) {
-    const uint32_t off = kKeyValuesOffset + i * kSize_sqlz_value;
-    const Bytes value = data.sub(off, kSize_sqlz_value);
+    const uint32_t off = kKeyValuesOffset + i * ksqlz_value.size;
+    const Bytes value = data.sub(off, ksqlz_value.size);
     writeFieldLabel(out, ctx, off, "vals[ix]");
     out.printf("[%d]-ado=%d", i, dataOffset);
     {

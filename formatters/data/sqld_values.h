@@ -4,6 +4,7 @@
 // isolation texts that the other data manager formatters use.
 #pragma once
 
+#include "engn/sqt/fields.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -13,10 +14,6 @@
 
 namespace qx5 {
 
-constexpr uint32_t kSize_SQLD_FIELD = 6;
-constexpr uint32_t kSize_SQLD_COLUMN = 8;
-constexpr uint32_t kSize_sqlz_value = 20;
-constexpr uint32_t kSize_SQLD_KEY = 1284;
 
 // Most elements a column array shows.
 constexpr uint32_t kMaxColumnElements = 3000;
@@ -44,5 +41,12 @@ int32_t fmt_sqlz_value(Out& out, FormatContext& ctx, Bytes data);
 int32_t fmt_SQLD_KEY(Out& out, FormatContext& ctx, Bytes data);
 // The key data that follows a key record; length: the record length.
 int32_t hexDumpKeyPart(Out& out, FormatContext& ctx, Bytes data, uint32_t length);
+
+
+// The layouts of the structures above: their one size, and their printers.
+inline constexpr Layout kSQLD_FIELD{"SQLD_FIELD", 6, fmt_SQLD_FIELD};
+inline constexpr Layout kSQLD_COLUMN{"SQLD_COLUMN", 8, nullptr, fmt_SQLD_COLUMN};
+inline constexpr Layout ksqlz_value{"sqlz_value", 20, fmt_sqlz_value};
+inline constexpr Layout kSQLD_KEY{"SQLD_KEY", 1284, fmt_SQLD_KEY};
 
 }  // namespace qx5

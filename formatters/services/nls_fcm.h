@@ -2,6 +2,7 @@
 // of its database) and the two FCM unique ids, BDS and BQS.
 #pragma once
 
+#include "engn/sqt/fields.h"
 #include <cstdint>
 
 #include "engn/sqt/bytes.h"
@@ -40,7 +41,10 @@ struct BqsUniqueId {
 };
 
 int32_t fmt_NLSWA(Out& out, Bytes data);
+inline constexpr Layout kNLSWA{"NLSWA", 277};
 int32_t fmt_FCM_BDS_UID(Out& out, Bytes data);
+inline constexpr Layout kFCM_BDS_UID{"FCM_BDS_UID", 36};
 int32_t fmt_FCM_BQS_UID(Out& out, Bytes data);
+inline constexpr Layout kFCM_BQS_UID{"FCM_BQS_UID", 42};
 
 }  // namespace qx5

@@ -4,6 +4,7 @@
 // records, extended names, message text and message tokens.
 #pragma once
 
+#include "engn/sqt/fields.h"
 #include <cstdint>
 
 #include "engn/sqt/bytes.h"
@@ -29,6 +30,7 @@ constexpr uint32_t kSqlstate = 131; // char[5]
 // Labelled style, one line per field ("SQLCAID   : %.8s\n" ...), an empty
 // line after SQLSTATE.
 int32_t printSqlcaLabelled(Out& out, Bytes sqlca);
+inline constexpr Layout kSQLCA{"SQLCA", 136};
 // The same lines with `blanks` blanks in front of each and a single "\n"
 // after SQLSTATE (the agent private control block's form).
 void printSqlcaLabelledIndented(Out& out, const Bytes& sqlca, int32_t blanks);
@@ -44,8 +46,10 @@ constexpr uint32_t kExtendedNamesSize = 3371;
 constexpr uint32_t kMessageTokenSize = 260;
 
 int32_t fmt_DiagnosticStructure(Out& out, Bytes data);
+inline constexpr Layout kDiagnosticStructure{"Diagnostic Structure", 168};
 int32_t fmt_StatementInformation(Out& out, Bytes data);
 int32_t fmt_ConditionInformation(Out& out, Bytes data);
+inline constexpr Layout kConditionInformation{"Condition Information", 1140};
 // count elements of 796 bytes (bounded by what data holds).
 int32_t fmt_ConnectionInformation(Out& out, uint32_t count, Bytes data);
 // The record's bytes are the text; length is its length (bounded by data).
@@ -53,6 +57,7 @@ int32_t fmt_MessageText(Out& out, uint32_t length, Bytes data);
 // count tokens of 260 bytes (bounded by what data holds).
 int32_t fmt_MessageTokens(Out& out, uint32_t count, Bytes data);
 int32_t fmt_ExtendedNames(Out& out, Bytes data);
+inline constexpr Layout kExtendedNames{"Extended Names", 3371};
 
 // Text of a field as the diagnostics formatters print it, after the label
 // that ends at the value column.

@@ -28,8 +28,8 @@ std::string letters(size_t n, char first = 'a') {
 Data sqlca(int16_t errml) {
   Data d(136);
   d.text(0, "SQLCA   ").i32(8, 136).i32(12, -204).u16(16, static_cast<uint16_t>(errml));
-  d.text(18, "SYSIBM.T1" + letters(61, 'A'));
-  d.text(88, "SQLNQ1F0");
+  d.text(18, "QX5SYS.T1" + letters(61, 'A'));
+  d.text(88, "QX5NQ1F0");
   d.i32(96, 1).i32(100, -2).i32(104, 3).i32(116, 0x7FFFFFFF);
   d.text(120, "W          ").text(131, "42704");
   return d;
@@ -37,7 +37,7 @@ Data sqlca(int16_t errml) {
 
 std::string labelled(const std::string& errml, const std::string& errmc, const std::string& ind = "") {
   return ind + "SQLCAID   : SQLCA   \n" + ind + "SQLCABC   : 136\n" + ind + "SQLCODE   : -204\n" + ind +
-         "SQLERRML  : " + errml + "\n" + ind + "SQLERRMC  : " + errmc + "\n" + ind + "SQLERRP   : SQLNQ1F0\n" + ind +
+         "SQLERRML  : " + errml + "\n" + ind + "SQLERRMC  : " + errmc + "\n" + ind + "SQLERRP   : QX5NQ1F0\n" + ind +
          "SQLERRD[0]: 1\n" + ind + "SQLERRD[1]: -2\n" + ind + "SQLERRD[2]: 3\n" + ind + "SQLERRD[3]: 0\n" + ind +
          "SQLERRD[4]: 0\n" + ind + "SQLERRD[5]: 2147483647\n" + ind + "SQLWARN   : W          \n" + ind +
          "SQLSTATE  : 42704\n";
@@ -46,14 +46,14 @@ std::string labelled(const std::string& errml, const std::string& errmc, const s
 TEST(SqlcaLabelled, OneLinePerFieldAndAnEmptyLine) {
   Out out;
   qx5::printSqlcaLabelled(out, view(sqlca(9)));
-  EXPECT_EQ(out.text(), labelled("9", "SYSIBM.T1") + "\n");
+  EXPECT_EQ(out.text(), labelled("9", "QX5SYS.T1") + "\n");
 }
 
 TEST(SqlcaLabelled, MessageLengthBoundedToTheField) {
   struct Case {
     int16_t errml;
     std::string shown;
-  } cases[] = {{-1, ""}, {0, ""}, {3, "SYS"}, {70, "SYSIBM.T1" + letters(61, 'A')}, {200, "SYSIBM.T1" + letters(61, 'A')}};
+  } cases[] = {{-1, ""}, {0, ""}, {3, "QX5"}, {70, "QX5SYS.T1" + letters(61, 'A')}, {200, "QX5SYS.T1" + letters(61, 'A')}};
   for (const Case& c : cases) {
     Out out;
     qx5::printSqlcaLabelled(out, view(sqlca(c.errml)));
@@ -64,13 +64,13 @@ TEST(SqlcaLabelled, MessageLengthBoundedToTheField) {
 TEST(SqlcaLabelled, IndentedFormHasNoEmptyLine) {
   Out out;
   qx5::printSqlcaLabelledIndented(out, view(sqlca(9)), 25);
-  EXPECT_EQ(out.text(), labelled("9", "SYSIBM.T1", std::string(25, ' ')));
+  EXPECT_EQ(out.text(), labelled("9", "QX5SYS.T1", std::string(25, ' ')));
 }
 
 std::string tabStyle(const std::string& errml, const std::string& errmc, const std::string& warn1,
                      const std::string& warn2) {
   return "\tSQLCA\n\t  sqlcabc  : 136\n\t  sqlcode  : -204\n\t  sqlerrml : " + errml + "\n\t  sqlerrmc : " + errmc +
-         "\n\t  sqlerrp  : SQLNQ1F0\n"
+         "\n\t  sqlerrp  : QX5NQ1F0\n"
          "\t  sqlerrd  : (1) 0x00000001 (2) 0xFFFFFFFE (3) 0x00000003\n"
          "\t             (4) 0x00000000 (5) 0x00000000 (6) 0x7FFFFFFF\n"
          "\t  sqlwarn  : " +
@@ -83,7 +83,7 @@ TEST(SqlcaTab, NegativeLengthShowsWholeFieldAndCodesPrintInHex) {
   d.bytes(120, {'W', ' ', 0, 'A', 0x7F, 0x21, 0, 0, 0, 0, 'Z'});
   Out out;
   qx5::printSqlcaTab(out, view(d));
-  EXPECT_EQ(out.text(), tabStyle("-1", "SYSIBM T1" + letters(61, 'A'),
+  EXPECT_EQ(out.text(), tabStyle("-1", "QX5SYS T1" + letters(61, 'A'),
                                  "(0) W   (1) 20  (2) 0   (3) A   (4) 7F  (5) !   ",
                                  "(6) 0   (7) 0   (8) 0   (9) 0   (10) Z   "));
 }
@@ -127,7 +127,7 @@ std::string diagHead(const char* ptr) {
   return s;
 }
 
-const std::string kSqlcaTab = tabStyle("9", "SYSIBM.T1", "(0) W   (1) 20  (2) 20  (3) 20  (4) 20  (5) 20  ",
+const std::string kSqlcaTab = tabStyle("9", "QX5SYS.T1", "(0) W   (1) 20  (2) 20  (3) 20  (4) 20  (5) 20  ",
                                        "(6) 20  (7) 20  (8) 20  (9) 20  (10) 20  ");
 
 TEST(DiagnosticStructure, HeaderSqlcaAndStatementInformation) {

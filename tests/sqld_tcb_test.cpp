@@ -402,18 +402,18 @@ constexpr uint32_t kTable = 0x50002000;
 
 TEST_F(SqldTcbFollow, NameLineAndNameBlockFromTheCurrentName) {
   map(kName, Data(12).u32(0, 0).u32(4, kSchema).u32(8, kTable));
-  map(kSchema, Data().text(0, "SYSIBM").u8(6, 0));
-  map(kTable, Data().text(0, "SYSTABLES").u8(9, 0));
+  map(kSchema, Data().text(0, "QX5SYS").u8(6, 0));
+  map(kTable, Data().text(0, "QX5TABLES").u8(9, 0));
   Data d = bare(0x30);
   d.u32(0x198, kName);
   const std::string s = follow(d);
-  EXPECT_EQ(s.rfind(header(0, "SQLD_TCB", kBase, 880) + "Table(3:7)=SYSIBM.SYSTABLES\n" +
+  EXPECT_EQ(s.rfind(header(0, "SQLD_TCB", kBase, 880) + "Table(3:7)=QX5SYS.QX5TABLES\n" +
                         field(1, 0x000, "next", "NULL"),
                     0),
             0u);
   EXPECT_NE(s.find(label(1, 0x198, "tcbCurrentName") + header(1, "SQLD_TCB_NAME", kName, 12) +
-                   field(2, 0x0, "tcbPrevName", "NULL") + field(2, 0x4, "tcbSchemaName", "SYSIBM") +
-                   field(2, 0x8, "tcbTableName", "SYSTABLES") + field(1, 0x19C, "tcbShadowIndexes", "NULL")),
+                   field(2, 0x0, "tcbPrevName", "NULL") + field(2, 0x4, "tcbSchemaName", "QX5SYS") +
+                   field(2, 0x8, "tcbTableName", "QX5TABLES") + field(1, 0x19C, "tcbShadowIndexes", "NULL")),
             std::string::npos);
 }
 

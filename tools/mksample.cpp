@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "tests/dump_builder.h"
+#include "tools/sample_parts.h"
 
 using qx5test::Data;
 using qx5test::DumpBuilder;
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
   // access block, structured-type records, section and request values.
   {
     Data sqlca(136);
-    sqlca.text(0, "SQLCA   ").i32(8, 136).i32(12, -204).u16(16, 9).text(18, "SYSIBM.T1").text(88, "SQLNQ1F0");
+    sqlca.text(0, "SQLCA   ").i32(8, 136).i32(12, -204).u16(16, 9).text(18, "QX5SYS.T1").text(88, "QX5NQ1F0");
     sqlca.i32(96, 1).text(120, "W          ").text(131, "42704");
     Data tqconn(76);
     tqconn.u32(20, 7).u16(24, 1).u16(32, 4).u16(34, 0).u16(40, 3).i32(48, 0x72).u16(52, 2).u8(58, 0x66);
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
     d.record("SQYK Key Transform Control Block", kx, 0x20006F30);
     d.record("index in keyXformCBElem array", Data(4).u32(0, 2), 0x20006F40);
     d.record("keyXformCB address", Data(4).u32(0, 0x33004000), 0x20006F50);
-    d.record("CREATOR", Data().text(0, "DB2INST1"), 0x20007000);
+    d.record("CREATOR", Data().text(0, "QX5INST1"), 0x20007000);
     d.record("PACKAGE", Data().text(0, "SQLC2H20"), 0x20007010);
     d.record("instruction ptr", Data(4).u32(0, 0x00401A2C), 0x20007020);
     d.record("SECTION NUMBER", Data(2).u16(0, 4), 0x20007030);
@@ -179,18 +180,18 @@ int main(int argc, char** argv) {
     diag.u64(168, 3).u32(192, 85).bytes(220, {'R', 'N', 'N', 'N', 'I', 'S', 'N', 'N'});
     d.record("Diagnostic Structure", diag, 0x20007100);
     Data cond(1140);
-    cond.i32(0, 6).i32(44, -204).text(80, "42704").text(85, "SQL0204N").text(95, "SQLNQ1F0").text(108, "SAMPLE");
+    cond.i32(0, 6).i32(44, -204).text(80, "42704").text(85, "QX50204N").text(95, "QX5NQ1F0").text(108, "QX5DB1");
     cond.i32(12, 4).text(363, "NAME");
     d.record("Condition Information", cond, 0x20007110);
     Data conn(796);
-    conn.i32(0, 6).i32(8, 8).i32(12, 1).u8(20, 'S').u8(21, 'N').text(22, "QX5/NT").text(30, "SAMPLE");
-    conn.text(540, "DB2INST1");
+    conn.i32(0, 6).i32(8, 8).i32(12, 1).u8(20, 'S').u8(21, 'N').text(22, "QX5/NT").text(30, "QX5DB1");
+    conn.text(540, "QX5INST1");
     d.record("Connection Information", conn, 0x20007120);
-    d.record("Message Text", Data().text(0, "SQL0204N  \"SYSIBM.T1\" is an undefined name.  SQLSTATE=42704"),
+    d.record("Message Text", Data().text(0, "QX50204N  \"QX5SYS.T1\" is not a known name.  SQLSTATE=42704"),
              0x20007130);
-    d.record("Message Tokens", Data(260).i32(0, 9).text(5, "SYSIBM.T1"), 0x20007140);
+    d.record("Message Tokens", Data(260).i32(0, 9).text(5, "QX5SYS.T1"), 0x20007140);
     Data ext(3371);
-    ext.i32(4, 6).i32(8, 5).text(56 + 255, "SYSIBM").text(56 + 2 * 255, "TABLE");
+    ext.i32(4, 6).i32(8, 5).text(56 + 255, "QX5SYS").text(56 + 2 * 255, "TABLE");
     d.record("Extended Names", ext, 0x20007150);
     Data nls(277);
     nls.i32(0, 1).i32(4, 1208).text(8, "C").text(42, "UTF-8").text(60, "C").i32(108, 1).i32(112, 1208);
@@ -199,5 +200,16 @@ int main(int argc, char** argv) {
     d.record("FCM_BDS_UID", Data(36).u64(0, 5000000000ull).i32(8, 1).u16(24, 1).u16(32, 7).u16(34, 0), 0x20007210);
     d.record("FCM_BQS_UID", Data(42).i32(20, 12).u16(24, 1).u16(32, 7).u16(34, 0).u16(40, 3), 0x20007220);
   }
+  // The records of each formatter family, one file each under tools/.
+  qx5sample::addBufferPoolSamples(d);
+  qx5sample::addTableSpaceSamples(d);
+  qx5sample::addPageAndIndexSamples(d);
+  qx5sample::addTableLevelSamples(d);
+  qx5sample::addLoggingSamples(d);
+  qx5sample::addLoggingSecondSamples(d);
+  qx5sample::addServicesSamples(d);
+  qx5sample::addServicesSecondSamples(d);
+  qx5sample::addServicesRecordSamples(d);
+  qx5sample::addDrdaSamples(d);
   return d.write(argv[1]) ? 0 : 1;
 }

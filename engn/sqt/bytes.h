@@ -50,6 +50,10 @@ struct Bytes {
   int32_t i32(uint64_t off) const { return static_cast<int32_t>(u32(off)); }
   uint64_t u64(uint64_t off) const { return load(off, 8); }
   int64_t i64(uint64_t off) const { return static_cast<int64_t>(u64(off)); }
+  // Big-endian reads, for network protocol data inside a record.
+  uint16_t u16be(uint64_t off) const { return static_cast<uint16_t>(loadBig(off, 2)); }
+  uint32_t u32be(uint64_t off) const { return static_cast<uint32_t>(loadBig(off, 4)); }
+  uint64_t u64be(uint64_t off) const { return loadBig(off, 8); }
   // A stored engine pointer: always a 32-bit value, never a host pointer.
   uint32_t ptr(uint64_t off) const { return u32(off); }
 
@@ -73,6 +77,12 @@ struct Bytes {
     if (!has(off, width)) return 0;
     uint64_t v = 0;
     for (unsigned k = 0; k < width; ++k) v |= static_cast<uint64_t>(p[off + k]) << (8 * k);
+    return v;
+  }
+  uint64_t loadBig(uint64_t off, unsigned width) const {
+    if (!has(off, width)) return 0;
+    uint64_t v = 0;
+    for (unsigned k = 0; k < width; ++k) v = (v << 8) | p[off + k];
     return v;
   }
 };

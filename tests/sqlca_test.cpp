@@ -95,7 +95,7 @@ TEST(SqlcaTab, ShortTextsAndNulInsideTheMessage) {
   Out out;
   qx5::printSqlcaTab(out, view(d));
   std::string text = out.text();
-  EXPECT_NE(text.find("\t  sqlerrml : 12\n\t  sqlerrmc : SYSI\n"), std::string::npos);
+  EXPECT_NE(text.find("\t  sqlerrml : 12\n\t  sqlerrmc : QX5S\n"), std::string::npos);
   EXPECT_NE(text.find("\t  sqlerrp  : AB      \n"), std::string::npos);
 }
 

@@ -50,16 +50,38 @@ inline int64_t readValue(const Bytes& s, uint32_t off, Read r) {
 int64_t readSigned(const Bytes& s, uint32_t off, Read r) { return readValue(s, off, r); }
 uint64_t readUnsigned(const Bytes& s, uint32_t off, Read r) { return static_cast<uint64_t>(readValue(s, off, r)); }
 
-namespace {
-
-void writeCode(Out& out, const NameTable* t, int64_t v) {
-  const char* name = t ? findName(*t, v) : nullptr;
-  if (name) {
+void writeCodeName(Out& out, const NameTable& t, int64_t value) {
+  if (const char* name = findName(t, value)) {
     out.write(std::string_view(name));
   } else {
-    const FmtArg a = makeArg(static_cast<int32_t>(v));
-    out.vprintf(t ? t->unknown.text : "%d", &a, 1);
+    const FmtArg a = makeArg(static_cast<int32_t>(value));
+    out.vprintf(t.unknown.text, &a, 1);
   }
+}
+
+int codeNameText(char* buf, size_t size, const NameTable& t, int64_t value) {
+  const char* name = findName(t, value);
+  if (name == nullptr) {
+    const FmtArg a = makeArg(static_cast<int32_t>(value));
+    return formatToBuffer(buf, size, t.unknown.text, &a, 1);
+  }
+  const size_t len = std::strlen(name);
+  if (size > 0) {
+    const size_t n = len < size - 1 ? len : size - 1;
+    std::memcpy(buf, name, n);
+    buf[n] = '\0';
+  }
+  return static_cast<int>(len);
+}
+
+namespace {
+
+// A code field without a table prints its number.
+void writeCode(Out& out, const NameTable* t, int64_t v) {
+  if (t != nullptr)
+    writeCodeName(out, *t, v);
+  else
+    out.printf("%d", static_cast<int32_t>(v));
 }
 
 void writeFlagLines(Out& out, const FormatContext& ctx, std::span<const FlagName> flags, uint64_t v) {

@@ -106,6 +106,12 @@ struct NameTable {
 };
 // The name of a code, or null when the table does not hold it.
 const char* findName(const NameTable& t, int64_t value);
+// The one lookup that prints a code: its name, or the table's own marker
+// for a code outside it (the marker receives the code when it has a
+// conversion). Written to the stream, or into buf (NUL-terminated, cut to
+// size; returns the length of the whole text).
+void writeCodeName(Out& out, const NameTable& t, int64_t value);
+int codeNameText(char* buf, size_t size, const NameTable& t, int64_t value);
 
 enum class Read : uint8_t { I8, U8, I16, U16, I32, U32, I64, U64 };
 

@@ -2,15 +2,6 @@
 
 namespace qx5 {
 
-void writeCodeName(Out& out, const NameTable& t, int64_t value) {
-  if (const char* n = findName(t, value)) {
-    out.write(n);
-  } else {
-    const FmtArg a = makeArg(static_cast<int32_t>(value));
-    out.vprintf(t.unknown.text, &a, 1);
-  }
-}
-
 void printLabelLine(Out& out, const Bytes& data, const LabelLine& l) {
   out.write(l.label);
   const int64_t sv = readSigned(data, l.off, l.read);

@@ -125,7 +125,4 @@ constexpr LabelLine withTail(LabelLine l, const char* tail) {
 // "TRUE" or "FALSE".
 inline const char* trueFalse(bool v) { return v ? "TRUE" : "FALSE"; }
 
-// The name of a code, or the table's marker text with the code.
-void writeCodeName(Out& out, const NameTable& t, int64_t value);
-
 }  // namespace qx5

@@ -3,7 +3,6 @@
 // structure needs.
 #include "dispatcher.h"
 #include "hexrows.h"
-#include "pending_targets.h"
 #include "platform/engine_formatters.h"
 #include "routes.h"
 #include "engn/sqt/section_records.h"
@@ -17,6 +16,16 @@
 #include "formatters/services/nls_fcm.h"
 #include "formatters/services/sqlca.h"
 #include "sqb/sqlb_pd_fmt.h"
+#include "sqb/sqlb_bp.h"
+#include "sqb/sqlb_ts.h"
+#include "formatters/data/data_pages.h"
+#include "formatters/data/data_tables.h"
+#include "formatters/logging/logging.h"
+#include "formatters/logging/logging2.h"
+#include "formatters/services/services.h"
+#include "formatters/services/services2.h"
+#include "formatters/services/services3.h"
+#include "formatters/drda/drda.h"
 
 namespace qx5 {
 

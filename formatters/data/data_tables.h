@@ -1,0 +1,3 @@
+// Table-level and scan blocks of the data manager: the formatters the title table routes to. Each formatter's own
+// header is included here.
+#pragma once

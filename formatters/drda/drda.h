@@ -1,0 +1,3 @@
+// DRDA control blocks, buffers, code points and the data-stream decoder: the formatters the title table routes to. Each formatter's own
+// header is included here.
+#pragma once

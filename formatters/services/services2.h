@@ -1,0 +1,3 @@
+// Application group, coordinator, transaction, agent and application control blocks: the formatters the title table routes to. Each formatter's own
+// header is included here.
+#pragma once

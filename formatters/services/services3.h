@@ -1,0 +1,3 @@
+// FMP, XML cache, ABP, packed descriptors, federated, application services, catalog cache: the formatters the title table routes to. Each formatter's own
+// header is included here.
+#pragma once

@@ -1,0 +1,3 @@
+// Buffer pool control blocks and buffer pool reports: the formatters the title table routes to. Each formatter's own
+// header is included here.
+#pragma once

@@ -1,0 +1,3 @@
+// Table space reports and memory tuning: the formatters the title table routes to. Each formatter's own
+// header is included here.
+#pragma once

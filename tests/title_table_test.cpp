@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dump_builder.h"
+#include "engn/sqt/cli.h"
 #include "engn/sqt/dispatcher.h"
 #include "engn/sqt/format_context.h"
 #include "engn/sqt/out.h"
@@ -780,6 +781,21 @@ TEST(TitleTable, PendingTargetsAreTargetsOfTheTable) {
     EXPECT_TRUE(targets.count(name)) << name;
     EXPECT_TRUE(seen.insert(name).second) << name;
   }
+}
+
+// The usage text names some structures with their sizes; a title of the
+// same name whose target is written needs exactly that size.
+TEST(TitleTable, UsageSizesAgreeWithTheLayoutsTheRowsName) {
+  int compared = 0;
+  for (const qx5::KnownDataType& t : qx5::knownDataTypes()) {
+    const std::string_view name(t.name);
+    if (name.find(' ') != std::string_view::npos || t.size == 0) continue;  // "(full)", "(base)": no title
+    const Route* r = qx5::findRoute(name);
+    if (r == nullptr || r->pending || r->needSize == 0 || r->elemSize != 0) continue;
+    EXPECT_EQ(r->needSize, static_cast<uint32_t>(t.size)) << t.name;
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
 }
 
 }  // namespace

@@ -220,6 +220,7 @@ constexpr uint64_t extentOf(const Field& f) {
 constexpr void checkFields(uint32_t size, std::span<const Field> fields) {
   for (const Field& f : fields) {
     const char* what = f.name ? f.name : "(unnamed field)";
+    if (f.array.kind != Count::None && f.array.elemSize == 0) fieldOutsideItsStructure(what);  // no step
     uint64_t end = static_cast<uint64_t>(f.off) + extentOf(f);
     switch (f.array.kind) {
       case Count::None: break;

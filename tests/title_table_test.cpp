@@ -730,13 +730,28 @@ TEST(TitleTable, EveryEngineRouteNamesItsRoutineAndShowsTheRecord) {
     std::string line = "[engine formatter " + std::string(r.target) + "(";
     ASSERT_EQ(text.rfind(line, 0), 0u) << text;
     std::string_view t = r.test.text;
+    // The id routines are handed a number, not bytes: their line shows the
+    // number, and the whole record follows as rows all the same.
     if (t == "SQRA ENVIRONMENT ID") {
-      EXPECT_NE(text.find("id=16961)"), std::string::npos) << text;  // "AB" as a uint16
+      EXPECT_EQ(text, line + "id=16961): not available in this build; the record's bytes follow]\n" + kRowsAtoT);
     } else if (t == "SQRA VARIATION ID" || t == "SQRA ANCHOR ID") {
-      EXPECT_NE(text.find("id=1145258561)"), std::string::npos) << text;  // "ABCD" as a uint32
+      EXPECT_EQ(text, line + "id=1145258561): not available in this build; the record's bytes follow]\n" + kRowsAtoT);
     } else {
       EXPECT_NE(text.find(kRowsAtoT), std::string::npos) << text;
     }
+  }
+}
+
+// The titles whose target is handed only the record's first word show the
+// record's bytes after whatever the target prints.
+TEST(TitleTable, WordRoutesShowTheRecordAfterTheirTarget) {
+  const auto bytes = letters(20);
+  for (const char* title : {"CATCACHE LRU TITLE", "CATCACHE DEFUNCT INFO"}) {
+    ASSERT_NE(qx5::findRoute(title), nullptr) << title;
+    EXPECT_EQ(qx5::findRoute(title)->form, ArgForm::FirstWord) << title;
+    const std::string text = callTitle(title, bytes);
+    ASSERT_GE(text.size(), std::strlen(kRowsAtoT)) << title;
+    EXPECT_EQ(text.substr(text.size() - std::strlen(kRowsAtoT)), kRowsAtoT) << title;
   }
 }
 

@@ -204,10 +204,8 @@ constexpr uint64_t extentOf(const Field& f) {
       return f.show == Show::PointerText ? 4 : f.len;
     case Show::SpinLock: case Show::Latch:
       return f.len ? f.len : 4;
-    case Show::Nested:
-      return f.layout ? f.layout->size : f.len;
-    case Show::Custom: case Show::Label:
-      return f.len;
+    case Show::Nested: case Show::Custom: case Show::Label:
+      return f.len;  // a nested field carries its layout's size
     case Show::Pointer: case Show::PointerArray:
       return 4;
     default:

@@ -93,7 +93,8 @@ TEST(FieldArrays, FitsTakesTheWholeElementsTheRecordHolds) {
 
 int32_t fmtPair(Out& out, FormatContext& ctx, Bytes data) {
   static constexpr Field kPair[] = {u16(0, "a"), u16(2, "b")};
-  printStruct(out, ctx, data, StructDesc{"PAIR", 4, kPair});
+  static constexpr StructDesc kDesc1{"PAIR", 4, kPair};
+  printStruct(out, ctx, data, kDesc1);
   return 0;
 }
 constexpr Layout kPair{"PAIR", 4, fmtPair};
@@ -200,7 +201,8 @@ int32_t fmtLink(Out& out, FormatContext& ctx, Bytes data);
 constexpr Layout kLink{"LINK", 4, fmtLink};
 constexpr Field kLinkFields[] = {pointerTo(0, "next", kLink)};
 int32_t fmtLink(Out& out, FormatContext& ctx, Bytes data) {
-  printStruct(out, ctx, data, StructDesc{kLink, kLinkFields});
+  static constexpr StructDesc kDesc2{kLink, kLinkFields};
+  printStruct(out, ctx, data, kDesc2);
   return 0;
 }
 

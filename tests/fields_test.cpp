@@ -30,7 +30,8 @@ constexpr FlagName kFlags[] = {{0x1, "F_ONE"}, {0x2, "F_TWO"}, {0x4, "F_FOUR"}, 
 
 int32_t fmtSub(Out& out, FormatContext& ctx, Bytes data) {
   static constexpr Field kSub[] = {u32(0, "subField")};
-  printStruct(out, ctx, data, StructDesc{"SUB", 8, kSub});
+  static constexpr StructDesc kDesc1{"SUB", 8, kSub};
+  printStruct(out, ctx, data, kDesc1);
   return 0;
 }
 
@@ -166,7 +167,8 @@ TEST(Fields, NestedStructuresIndentOneLevelDeeperAndRestoreTheLevel) {
   Bytes rec(image.data() + 0x100, 0x80, 0x100);  // the record lies at file offset 0x100
   FormatContext ctx;
   Out out;
-  printStruct(out, ctx, rec, StructDesc{"OUTER", 0x80, kTable});
+  static constexpr StructDesc kDesc2{"OUTER", 0x80, kTable};
+  printStruct(out, ctx, rec, kDesc2);
   EXPECT_EQ(ctx.level, 0);
   // The nested field line carries no value; the nested header ends it.
   std::string want = "\nOUTER: Address:00000100, Size:x80, Size:128\n";
@@ -183,7 +185,8 @@ TEST(Fields, ZeroXVariantStyle) {
   Data d = sample();
   FormatContext ctx;
   Out out;
-  printStruct(out, ctx, Bytes(d.vec().data(), 0x80), StructDesc{"SQLD_TRAN_CB", 92, kTable, FieldStyle::ZeroX03});
+  static constexpr StructDesc kDesc3{"SQLD_TRAN_CB", 92, kTable, FieldStyle::ZeroX03};
+  printStruct(out, ctx, Bytes(d.vec().data(), 0x80), kDesc3);
   EXPECT_EQ(out.text(), qx5test::header(0, "SQLD_TRAN_CB", 0, 92) + qx5test::field0X(1, 0x0A, "count", "65535"));
 }
 
@@ -203,8 +206,9 @@ TEST(Fields, TwoRecordsInARowBothStartAtLevelZero) {
   Data d = sample();
   Out first, second;
   FormatContext ctx;
-  printStruct(first, ctx, Bytes(d.vec().data(), 0x80), StructDesc{"A", 0x80, kTable});
-  printStruct(second, ctx, Bytes(d.vec().data(), 0x80), StructDesc{"A", 0x80, kTable});
+  static constexpr StructDesc kDesc4{"A", 0x80, kTable};
+  printStruct(first, ctx, Bytes(d.vec().data(), 0x80), kDesc4);
+  printStruct(second, ctx, Bytes(d.vec().data(), 0x80), kDesc4);
   EXPECT_EQ(first.text(), second.text());
   EXPECT_EQ(ctx.level, 0);
 }

@@ -267,6 +267,27 @@ constexpr SqleLine withTail(SqleLine l, const char* tail) {
   l.tail = tail;
   return l;
 }
+
+// The same builders under names that do not meet the field builders of
+// engn/sqt/fields.h (qx5::ptr, qx5::text, qx5::spinLock, qx5::latch,
+// qx5::custom), so that a table written inside namespace qx5 with
+// `using namespace sqle;` needs no qualification. Use these there.
+constexpr SqleLine pointer(uint32_t off, const char* label, const char* zero = nullptr) {
+  return ptr(off, label, zero);
+}
+constexpr SqleLine inlineText(uint32_t off, const char* label, uint32_t width) { return text(off, label, width); }
+constexpr SqleLine spinLockText(uint32_t off, const char* caption, const char* label = "") {
+  return spinLock(off, caption, label);
+}
+constexpr SqleLine latchText(uint32_t off, const char* caption, const char* label = "") {
+  return latch(off, caption, label);
+}
+constexpr SqleLine waitPostText(uint32_t off, const char* caption, const char* label = "") {
+  return waitPost(off, caption, label);
+}
+constexpr SqleLine handWritten(uint32_t off, const char* label, uint32_t width, SqleCustomFn fn) {
+  return custom(off, label, width, fn);
+}
 }  // namespace sqle
 
 }  // namespace qx5

@@ -218,11 +218,11 @@ constexpr Route kTitleTable[] = {
     PENDING_DATA_LEN("**** CCB SQLDA      ****", fmt_SQLDA),
     PENDING_DATA_LEN("sqleda", fmt_SQLDA),
     // row 40
-    PENDING_DATA_LEN("DBCB", fmt_SQLE_DBCB),
-    PENDING_DATA_LEN("SQLEDBCB", fmt_SQLE_DBCB),
-    PENDING_DATA_LEN("dbcb", fmt_SQLE_DBCB),
-    PENDING_DATA_LEN("sqledbcb", fmt_SQLE_DBCB),
-    PENDING_DATA_LEN("SQLE_DBCB", fmt_SQLE_DBCB),
+    ROUTE_DATA_LEN("DBCB", fmt_SQLE_DBCB, kSQLE_DBCB),
+    ROUTE_DATA_LEN("SQLEDBCB", fmt_SQLE_DBCB, kSQLE_DBCB),
+    ROUTE_DATA_LEN("dbcb", fmt_SQLE_DBCB, kSQLE_DBCB),
+    ROUTE_DATA_LEN("sqledbcb", fmt_SQLE_DBCB, kSQLE_DBCB),
+    ROUTE_DATA_LEN("SQLE_DBCB", fmt_SQLE_DBCB, kSQLE_DBCB),
     // row 41
     PENDING_DATA_LEN("**** DRDA ASCB ****", fmt_DrdaAscb),
     // row 42

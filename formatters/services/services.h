@@ -1,3 +1,5 @@
 // Database control block, agent request block, SQLDA, FCM records, debug command context: the formatters the title table routes to. Each formatter's own
 // header is included here.
 #pragma once
+
+#include "formatters/services/sqle_dbcb.h"

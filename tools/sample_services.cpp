@@ -2,6 +2,7 @@
 #include "tools/sample_parts.h"
 
 #include "formatters/services/sqle_dbcb.h"
+#include "formatters/services/sqle_qx5ra.h"
 
 namespace qx5sample {
 
@@ -24,8 +25,20 @@ void addDatabaseControlBlock(qx5test::DumpBuilder& d) {
   d.record("SQLE_DBCB", b, 0x20A00000);
 }
 
+// A commit request with four triplets.
+void addAgentRequestBlock(qx5test::DumpBuilder& d) {
+  qx5test::Data b(qx5::kSQLE_QX5RA.size + qx5::kQx5raTripletSize);
+  b.text(0x00, "SQLERA  ").i32(0x08, 68).u16(0x0C, 0x0B01).u16(0x0E, 2).u16(0x10, 11).u16(0x12, 4);
+  for (uint32_t k = 0; k < 4; ++k)
+    b.i32(0x14 + 12 * k, 8 * static_cast<int32_t>(k + 1)).u32(0x18 + 12 * k, 0x1C4 + k).u32(0x1C + 12 * k, 0x20E00000 + 0x100 * k);
+  d.record("QX5RA", b, 0x20E00000);
+}
+
 }  // namespace
 
-void addServicesSamples(qx5test::DumpBuilder& d) { addDatabaseControlBlock(d); }
+void addServicesSamples(qx5test::DumpBuilder& d) {
+  addDatabaseControlBlock(d);
+  addAgentRequestBlock(d);
+}
 
 }  // namespace qx5sample

@@ -246,8 +246,8 @@ constexpr Route kTitleTable[] = {
     // row 50
     ROUTE_ENGINE_K("**** AR UCINTERFACE ****", dump_rds_FFDC, 11),
     // row 51
-    PENDING_DATA_LEN("QX5RA", fmt_SQLE_QX5RA),
-    PENDING_DATA_LEN("qx5ra", fmt_SQLE_QX5RA),
+    ROUTE_DATA_LEN("QX5RA", fmt_SQLE_QX5RA, kSQLE_QX5RA),
+    ROUTE_DATA_LEN("qx5ra", fmt_SQLE_QX5RA, kSQLE_QX5RA),
     // row 52
     ROUTE_ENGINE_K("RDS DBCB", dump_rds_FFDC, 1),
     ROUTE_ENGINE_K("rds dbcb", dump_rds_FFDC, 1),

@@ -3,3 +3,4 @@
 #pragma once
 
 #include "formatters/services/sqle_dbcb.h"
+#include "formatters/services/sqle_qx5ra.h"

@@ -3,6 +3,7 @@
 
 #include "formatters/services/sqle_dbcb.h"
 #include "formatters/services/sqle_qx5ra.h"
+#include "formatters/services/sqlda.h"
 
 namespace qx5sample {
 
@@ -34,11 +35,22 @@ void addAgentRequestBlock(qx5test::DumpBuilder& d) {
   d.record("QX5RA", b, 0x20E00000);
 }
 
+// Two host variables, the size matching the record.
+void addSqlda(qx5test::DumpBuilder& d) {
+  const uint32_t size = 16 + 2 * qx5::kSQLVAR.size;
+  qx5test::Data b(size);
+  b.text(0x00, "SQLDA   ").i32(0x08, static_cast<int32_t>(size)).u16(0x0C, 2).u16(0x0E, 2);
+  b.u16(0x10, 452).u16(0x12, 8).u32(0x14, 0x21000010).u32(0x18, 0).u16(0x1C, 7).text(0x1E, "DEPT_ID");
+  b.u16(0x3C, 497).u16(0x3E, 4).u32(0x40, 0x21000020).u32(0x44, 0x21000030).u16(0x48, 6).text(0x4A, "SALARY");
+  d.record("SQLDA", b, 0x21000000);
+}
+
 }  // namespace
 
 void addServicesSamples(qx5test::DumpBuilder& d) {
   addDatabaseControlBlock(d);
   addAgentRequestBlock(d);
+  addSqlda(d);
 }
 
 }  // namespace qx5sample

@@ -214,9 +214,9 @@ constexpr Route kTitleTable[] = {
     ROUTE_CTX("SQLD_CSL_TCB", fmt_SQLD_TCB_CSL, kSQLD_TCB_CSL),
     ROUTE_CTX("SQLD_TCB_CSL", fmt_SQLD_TCB_CSL, kSQLD_TCB_CSL),
     // row 39
-    PENDING_DATA_LEN("SQLDA", fmt_SQLDA),
-    PENDING_DATA_LEN("**** CCB SQLDA      ****", fmt_SQLDA),
-    PENDING_DATA_LEN("sqleda", fmt_SQLDA),
+    ROUTE_DATA_LEN("SQLDA", fmt_SQLDA, kSQLDA),
+    ROUTE_DATA_LEN("**** CCB SQLDA      ****", fmt_SQLDA, kSQLDA),
+    ROUTE_DATA_LEN("sqleda", fmt_SQLDA, kSQLDA),
     // row 40
     ROUTE_DATA_LEN("DBCB", fmt_SQLE_DBCB, kSQLE_DBCB),
     ROUTE_DATA_LEN("SQLEDBCB", fmt_SQLE_DBCB, kSQLE_DBCB),

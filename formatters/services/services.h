@@ -4,3 +4,4 @@
 
 #include "formatters/services/sqle_dbcb.h"
 #include "formatters/services/sqle_qx5ra.h"
+#include "formatters/services/sqlda.h"

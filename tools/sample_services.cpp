@@ -45,12 +45,31 @@ void addSqlda(qx5test::DumpBuilder& d) {
   d.record("SQLDA", b, 0x21000000);
 }
 
+// One small record of each FCM title; the engine's formatters print them.
+void addFcmRecords(qx5test::DumpBuilder& d) {
+  const char* const titles[] = {
+      "SQLKF_CONFIG_CB",      "sqkfFastCommManager", "sqkfBufferManager",  "sqkfChannelManager", "sqkfSessionManager",
+      "sqkfMLNMgr",           "sqkfChannel",         "FCM_BUF_HDR",        "sqkfBuffer",         "sqkfCommSession",
+      "sqkfTcpServices",      "sqkfTcpLink",         "sqkfCommonVector",   "sqkfHandshakeMessage", "sqkfDataTarget",
+      "sqkfFullDataTarget",   "sqkfCachedDataTarget", "sqkfDataVector",    "sqkfEventTimer",     "sqlkfMemDescEntry",
+      "sqlkf_node_conn",      "sqkfNodeManager",     "sqkfSendConduit",    "sqkfRecvConduit",
+  };
+  uint32_t k = 0;
+  for (const char* title : titles) {
+    qx5test::Data b(12);
+    b.text(0, "FCM").u32(4, 0x22000000 + 0x40 * k).u32(8, k);
+    d.record(title, b, 0x22000000 + 0x40 * k);
+    ++k;
+  }
+}
+
 }  // namespace
 
 void addServicesSamples(qx5test::DumpBuilder& d) {
   addDatabaseControlBlock(d);
   addAgentRequestBlock(d);
   addSqlda(d);
+  addFcmRecords(d);
 }
 
 }  // namespace qx5sample

@@ -5,3 +5,4 @@
 #include "formatters/services/sqle_dbcb.h"
 #include "formatters/services/sqle_qx5ra.h"
 #include "formatters/services/sqlda.h"
+#include "formatters/services/fcm_records.h"

@@ -6,3 +6,5 @@
 #include "formatters/services/sqle_qx5ra.h"
 #include "formatters/services/sqlda.h"
 #include "formatters/services/fcm_records.h"
+#include "formatters/services/debug_command.h"
+#include "formatters/services/fcm_report.h"

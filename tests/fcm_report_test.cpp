@@ -257,6 +257,48 @@ TEST_F(FcmReport, TypedObjectsByIndexAndCount) {
   }
 }
 
+TEST_F(FcmReport, EachTypeHasItsSizeAndFormatter) {
+  struct Case {
+    const char* type;
+    uint32_t size;
+    const char* formatter;
+  };
+  const Case cases[] = {
+      {"sqkfBuffer", 4096, "sqlkfFormatBuffer"},
+      {"sqkfChannel", 760, "sqlkfFormatChannel"},
+      {"sqkfCommSession", 4472, "sqlkfFormatCommSession"},
+      {"sqkfTcpServices", 9224, "sqlkfFormatTcpServices"},
+      {"sqkfTcpLink", 568, "sqlkfFormatTcpLink"},
+      {"sqkfCommonVector", 420, "sqlkfFormatCommonVector"},
+      {"sqkfHandshakeMessage", 24, "sqlkfFormatHandshakeMessage"},
+      {"sqkfDataTarget", 12, "sqlkfFormatDataTarget"},
+      {"sqkfFullDataTarget", 2012, "sqlkfFormatFullDataTarget"},
+      {"sqkfCachedDataTarget", 76, "sqlkfFormatCachedDataTarget"},
+      {"sqkfDataVector", 52, "sqlkfFormatDataVector"},
+      {"sqkfBufferManager", 240644, "sqlkfFormatBufferManager"},
+      {"sqkfEventTimer", 12, "sqlkfFormatEventTimer"},
+      {"sqlkfMemDescEntry", 12, "sqlkfFormatMemDescEntry"},
+      {"sqlkf_node_conn", 48, "sqlkfFormatNodeConn"},
+  };
+  ctx_.objectAddress = kObjects;
+  ctx_.nodeOrIndex = 1;  // the second element
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ctx_.setType(c.type);
+    EXPECT_EQ(run(12), element(c.type, kObjects + c.size) + live(c.formatter, kObjects + c.size));
+  }
+  // The value types read their element from the engine memory.
+  objects_ = Data(8);
+  objects_.i32(4, 0x01020304).u8(1, 0x80);
+  remap();
+  ctx_.setType("int");
+  EXPECT_EQ(run(12), element("int", kObjects + 4) + "16909060\n");
+  ctx_.setType("char");
+  EXPECT_EQ(run(12), element("char", kObjects + 1) + "-128\n");
+  ctx_.setType("unsigned char");
+  EXPECT_EQ(run(12), element("unsigned char", kObjects + 1) + "128\n");
+}
+
 TEST_F(FcmReport, ValuesReadFromTheEngineMemory) {
   objects_ = Data(8);
   objects_.i32(0, -7).bytes(4, {0xFF, 0x41, 0x00});

@@ -216,15 +216,15 @@ constexpr Route kTitleTable[] = {
     ROUTE_CTX("SQLD_CSL_TCB", fmt_SQLD_TCB_CSL, kSQLD_TCB_CSL),
     ROUTE_CTX("SQLD_TCB_CSL", fmt_SQLD_TCB_CSL, kSQLD_TCB_CSL),
     // row 39
-    PENDING_DATA_LEN("SQLDA", fmt_SQLDA),
-    PENDING_DATA_LEN("**** CCB SQLDA      ****", fmt_SQLDA),
-    PENDING_DATA_LEN("sqleda", fmt_SQLDA),
+    ROUTE_DATA_LEN("SQLDA", fmt_SQLDA, kSQLDA),
+    ROUTE_DATA_LEN("**** CCB SQLDA      ****", fmt_SQLDA, kSQLDA),
+    ROUTE_DATA_LEN("sqleda", fmt_SQLDA, kSQLDA),
     // row 40
-    PENDING_DATA_LEN("DBCB", fmt_SQLE_DBCB),
-    PENDING_DATA_LEN("SQLEDBCB", fmt_SQLE_DBCB),
-    PENDING_DATA_LEN("dbcb", fmt_SQLE_DBCB),
-    PENDING_DATA_LEN("sqledbcb", fmt_SQLE_DBCB),
-    PENDING_DATA_LEN("SQLE_DBCB", fmt_SQLE_DBCB),
+    ROUTE_DATA_LEN("DBCB", fmt_SQLE_DBCB, kSQLE_DBCB),
+    ROUTE_DATA_LEN("SQLEDBCB", fmt_SQLE_DBCB, kSQLE_DBCB),
+    ROUTE_DATA_LEN("dbcb", fmt_SQLE_DBCB, kSQLE_DBCB),
+    ROUTE_DATA_LEN("sqledbcb", fmt_SQLE_DBCB, kSQLE_DBCB),
+    ROUTE_DATA_LEN("SQLE_DBCB", fmt_SQLE_DBCB, kSQLE_DBCB),
     // row 41
     PENDING_DATA_LEN("**** DRDA ASCB ****", fmt_DrdaAscb),
     // row 42
@@ -248,8 +248,8 @@ constexpr Route kTitleTable[] = {
     // row 50
     ROUTE_ENGINE_K("**** AR UCINTERFACE ****", dump_rds_FFDC, 11),
     // row 51
-    PENDING_DATA_LEN("QX5RA", fmt_SQLE_QX5RA),
-    PENDING_DATA_LEN("qx5ra", fmt_SQLE_QX5RA),
+    ROUTE_DATA_LEN("QX5RA", fmt_SQLE_QX5RA, kSQLE_QX5RA),
+    ROUTE_DATA_LEN("qx5ra", fmt_SQLE_QX5RA, kSQLE_QX5RA),
     // row 52
     ROUTE_ENGINE_K("RDS DBCB", dump_rds_FFDC, 1),
     ROUTE_ENGINE_K("rds dbcb", dump_rds_FFDC, 1),
@@ -428,7 +428,7 @@ constexpr Route kTitleTable[] = {
     // row 108
     ROUTE_DATA_LEN("TQOB", fmt_TQOB, kTQOB),
     // row 109
-    PENDING_DATA("sqkfChannel", fmtFcm_sqkfChannel),
+    ROUTE_DATA("sqkfChannel", fmtFcm_sqkfChannel, kAnyLength),
     // row 110
     ROUTE_DATA_LEN("SMP_TQ_INFO", fmt_SMP_TQ_INFO, kSMP_TQ_INFO),
     // row 111
@@ -578,7 +578,7 @@ constexpr Route kTitleTable[] = {
     // row 182
     ROUTE_DATA("FCM_BDS_UID", fmt_FCM_BDS_UID, kFCM_BDS_UID),
     // row 183
-    PENDING_DATA("FCM_BUF_HDR", fmtFcm_FCM_BUF_HDR),
+    ROUTE_DATA("FCM_BUF_HDR", fmtFcm_FCM_BUF_HDR, kAnyLength),
     // row 184
     ROUTE_DATA(prefix("NLSWA:"), fmt_NLSWA, kNLSWA),
     // row 185
@@ -893,49 +893,49 @@ constexpr Route kTitleTable[] = {
     // row 335
     ROUTE_DATA_LEN("informational text for dump", fmt_InformationalText, kAnyLength),
     // row 336
-    PENDING_DATA("SQLKF_CONFIG_CB", fmtFcm_SQLKF_CONFIG_CB),
+    ROUTE_DATA("SQLKF_CONFIG_CB", fmtFcm_SQLKF_CONFIG_CB, kAnyLength),
     // row 337
-    PENDING_DATA("sqkfFastCommManager", fmtFcm_sqkfFastCommManager),
+    ROUTE_DATA("sqkfFastCommManager", fmtFcm_sqkfFastCommManager, kAnyLength),
     // row 338
-    PENDING_DATA("sqkfBufferManager", fmtFcm_sqkfBufferManager),
+    ROUTE_DATA("sqkfBufferManager", fmtFcm_sqkfBufferManager, kAnyLength),
     // row 339
-    PENDING_DATA("sqkfChannelManager", fmtFcm_sqkfChannelManager),
+    ROUTE_DATA("sqkfChannelManager", fmtFcm_sqkfChannelManager, kAnyLength),
     // row 340
-    PENDING_DATA("sqkfSessionManager", fmtFcm_sqkfSessionManager),
+    ROUTE_DATA("sqkfSessionManager", fmtFcm_sqkfSessionManager, kAnyLength),
     // row 341
-    PENDING_DATA("sqkfMLNMgr", fmtFcm_sqkfMLNMgr),
+    ROUTE_DATA("sqkfMLNMgr", fmtFcm_sqkfMLNMgr, kAnyLength),
     // row 342
-    PENDING_DATA("sqkfBuffer", fmtFcm_sqkfBuffer),
+    ROUTE_DATA("sqkfBuffer", fmtFcm_sqkfBuffer, kAnyLength),
     // row 343
-    PENDING_DATA("sqkfCommSession", fmtFcm_sqkfCommSession),
+    ROUTE_DATA("sqkfCommSession", fmtFcm_sqkfCommSession, kAnyLength),
     // row 344
-    PENDING_DATA("sqkfTcpServices", fmtFcm_sqkfTcpServices),
+    ROUTE_DATA("sqkfTcpServices", fmtFcm_sqkfTcpServices, kAnyLength),
     // row 345
-    PENDING_DATA("sqkfTcpLink", fmtFcm_sqkfTcpLink),
+    ROUTE_DATA("sqkfTcpLink", fmtFcm_sqkfTcpLink, kAnyLength),
     // row 346
-    PENDING_DATA("sqkfCommonVector", fmtFcm_sqkfCommonVector),
+    ROUTE_DATA("sqkfCommonVector", fmtFcm_sqkfCommonVector, kAnyLength),
     // row 347
-    PENDING_DATA("sqkfHandshakeMessage", fmtFcm_sqkfHandshakeMessage),
+    ROUTE_DATA("sqkfHandshakeMessage", fmtFcm_sqkfHandshakeMessage, kAnyLength),
     // row 348
-    PENDING_DATA("sqkfDataTarget", fmtFcm_sqkfDataTarget),
+    ROUTE_DATA("sqkfDataTarget", fmtFcm_sqkfDataTarget, kAnyLength),
     // row 349
-    PENDING_DATA("sqkfFullDataTarget", fmtFcm_sqkfFullDataTarget),
+    ROUTE_DATA("sqkfFullDataTarget", fmtFcm_sqkfFullDataTarget, kAnyLength),
     // row 350
-    PENDING_DATA("sqkfCachedDataTarget", fmtFcm_sqkfCachedDataTarget),
+    ROUTE_DATA("sqkfCachedDataTarget", fmtFcm_sqkfCachedDataTarget, kAnyLength),
     // row 351
-    PENDING_DATA("sqkfDataVector", fmtFcm_sqkfDataVector),
+    ROUTE_DATA("sqkfDataVector", fmtFcm_sqkfDataVector, kAnyLength),
     // row 352
-    PENDING_DATA("sqkfEventTimer", fmtFcm_sqkfEventTimer),
+    ROUTE_DATA("sqkfEventTimer", fmtFcm_sqkfEventTimer, kAnyLength),
     // row 353
-    PENDING_DATA("sqlkfMemDescEntry", fmtFcm_sqlkfMemDescEntry),
+    ROUTE_DATA("sqlkfMemDescEntry", fmtFcm_sqlkfMemDescEntry, kAnyLength),
     // row 354
-    PENDING_DATA("sqlkf_node_conn", fmtFcm_sqlkf_node_conn),
+    ROUTE_DATA("sqlkf_node_conn", fmtFcm_sqlkf_node_conn, kAnyLength),
     // row 355
-    PENDING_DATA("sqkfSendConduit", fmtFcm_sqkfSendConduit),
+    ROUTE_DATA("sqkfSendConduit", fmtFcm_sqkfSendConduit, kAnyLength),
     // row 356
-    PENDING_DATA("sqkfRecvConduit", fmtFcm_sqkfRecvConduit),
+    ROUTE_DATA("sqkfRecvConduit", fmtFcm_sqkfRecvConduit, kAnyLength),
     // row 357
-    PENDING_DATA("sqkfNodeManager", fmtFcm_sqkfNodeManager),
+    ROUTE_DATA("sqkfNodeManager", fmtFcm_sqkfNodeManager, kAnyLength),
 };
 
 }  // namespace

@@ -1,3 +1,5 @@
 // Table space reports and memory tuning: the formatters the title table routes to. Each formatter's own
 // header is included here.
 #pragma once
+
+#include "sqb/sqlb_ts_reports.h"

@@ -3,3 +3,4 @@
 #pragma once
 
 #include "sqb/sqlb_ts_reports.h"
+#include "sqb/sqlb_stmm_sim.h"

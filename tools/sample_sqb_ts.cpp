@@ -39,8 +39,34 @@ void addTableSpaceReports(qx5test::DumpBuilder& d) {
   d.record("SQLB_PD_UNCOMMIT_ALTER_INFO", Data(8).u32(0, 1).u32(4, 0x31000300).vec(), 0x31000800);
 }
 
+void addSimulationSamples(qx5test::DumpBuilder& d) {
+  Data bpd(72);
+  bpd.u32(0, 4711).u16(4, 4).u16(6, 12).u8(8, 0).u32(0x10, 33).i32(0x14, 5).u32(0x18, 0x32000048).u8(0x38, 2);
+  d.record("SQLB_STMM_BPD", bpd.vec(), 0x32000000);
+  Data sim(88);
+  sim.u32(0, 20000).u32(8, 0x32100000).u32(0x0C, 4).u32(0x10, 3).u32(0x18, 64).u32(0x20, 1200).u32(0x24, 6);
+  sim.u32(0x28, 63).u32(0x30, 9000).u32(0x4C, 12).u32(0x50, 500000000);
+  d.record("SQLB_SIMULATION_AREA", sim.vec(), 0x32000100);
+  Data sa(65280);
+  for (uint32_t i = 0; i < 3; ++i) {
+    sa.u64(48 * i, 900 + i).u64(48 * i + 8, 0xC0DE0000u + i).u32(48 * i + 16, 0x32200030 + 48 * i);
+    sa.u32(48 * i + 24, 0x32200000).u32(48 * i + 32, 2048 * (i + 1)).u8(48 * i + 40, 'S');
+  }
+  d.record("STMM_PC_SA", sa.vec(), 0x32200000);
+  d.record("STMM_PC_SB", Data(20).u32(4, 0x322000C0).u32(8, 0x32300000).u32(16, 1357).vec(), 0x32210000);
+  Data cb(4342);
+  cb.u32(24, 0x32200000).u32(28, 0x32200060).u64(32, 900);
+  cb.u64(4136, 65536000).u64(4144, 131072000).u64(4160, 903).u64(4168, 3).u64(4176, 900).u64(4184, 902);
+  cb.u32(4208, 0x3F000000).u32(4216, 4).u32(4296, 1024).i32(4300, 180).u32(4304, 0x3E800000).u32(4308, 2);
+  cb.u32(4312, 10).u32(4320, 7).u8(4340, 1);
+  d.record("STMM_PC_CB", cb.vec(), 0x32400000);
+}
+
 }  // namespace
 
-void addTableSpaceSamples(qx5test::DumpBuilder& d) { addTableSpaceReports(d); }
+void addTableSpaceSamples(qx5test::DumpBuilder& d) {
+  addTableSpaceReports(d);
+  addSimulationSamples(d);
+}
 
 }  // namespace qx5sample

@@ -792,11 +792,11 @@ constexpr Route kTitleTable[] = {
     // row 290
     ROUTE_CTX(prefix("PVM PARAM ZVAL"), fmt_sqlz_value, ksqlz_value),
     // row 291
-    PENDING_DATA("STMM_PC_CB", fmt_STMM_PC_CB),
+    ROUTE_DATA("STMM_PC_CB", fmt_STMM_PC_CB, kSTMM_PC_CB),
     // row 292
-    PENDING_DATA("STMM_PC_SB", fmt_STMM_PC_SB),
+    ROUTE_DATA("STMM_PC_SB", fmt_STMM_PC_SB, kSTMM_PC_SB),
     // row 293
-    PENDING_DATA("STMM_PC_SA", fmt_STMM_PC_SA),
+    ROUTE_DATA("STMM_PC_SA", fmt_STMM_PC_SA, kSTMM_PC_SA),
     // row 294
     PENDING_DATA("STMM_SORT_DB", fmt_STMM_SORT_DB),
     // row 295
@@ -818,9 +818,9 @@ constexpr Route kTitleTable[] = {
     // row 303
     PENDING_DATA("STMM_HJ_PART", fmt_STMM_HJ_PART),
     // row 304
-    PENDING_CTX("SQLB_STMM_BPD", fmt_SQLB_STMM_BPD),
+    ROUTE_CTX("SQLB_STMM_BPD", fmt_SQLB_STMM_BPD, kSQLB_STMM_BPD),
     // row 305
-    PENDING_CTX("SQLB_SIMULATION_AREA", fmt_SQLB_SIMULATION_AREA),
+    ROUTE_CTX("SQLB_SIMULATION_AREA", fmt_SQLB_SIMULATION_AREA, kSQLB_SIMULATION_AREA),
     // row 306
     PENDING_DATA("STMM_GLOBAL_CB", fmt_STMM_GLOBAL_CB),
     // row 307

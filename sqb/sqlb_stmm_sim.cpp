@@ -1,7 +1,6 @@
 // Memory tuner simulation state of buffer pools and the package cache.
 #include "sqb/sqlb_stmm_sim.h"
 
-#include "platform/engine.h"
 #include "sqb/sqlb_report_lines.h"
 
 namespace qx5 {
@@ -58,8 +57,8 @@ namespace {
 constexpr ReportLine kPcCbHead[] = {
     heading("Dumping APM Simulation Cache Control Block info:\n"),
     i32(4300, "average Statement text length: %d\n"),
-};
-constexpr ReportLine kPcCbSizes[] = {
+    fetch64(4136, "totalSize: %I64u \n"),
+    fetch64(4144, "maxSize: %I64u \n"),
     u32(4296, "minSize: %u \n"),
     f32(4304, "fragFactor: %f \n"),
     // The engine hands this integer to a floating conversion: its value is
@@ -140,9 +139,6 @@ int32_t fmt_STMM_PC_SB(Out& out, Bytes data) {
 
 int32_t fmt_STMM_PC_CB(Out& out, Bytes data) {
   printReportLines(out, data, kPcCbHead);
-  out.printf("totalSize: %I64u \n", engine::ossWin32Fetch64Internal(data.sub(4136, 8)));
-  out.printf("maxSize: %I64u \n", engine::ossWin32Fetch64Internal(data.sub(4144, 8)));
-  printReportLines(out, data, kPcCbSizes);
   out.printf("STMM_PC_SIM_ID_SENTINEL is %I64u\n", kStmmPcSimIdSentinel);
   printReportLines(out, data, kPcCbIds);
   out.printf("STMM_STUBS_PER_BLOCK %u\n", kStmmStubsPerBlock);

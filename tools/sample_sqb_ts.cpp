@@ -1,4 +1,5 @@
 // Sample records: table spaces and memory tuning.
+#include <cstring>
 #include <string>
 
 #include "tools/sample_parts.h"
@@ -62,11 +63,49 @@ void addSimulationSamples(qx5test::DumpBuilder& d) {
   d.record("STMM_PC_CB", cb.vec(), 0x32400000);
 }
 
+Data& putDouble(Data& d, size_t off, double v) {
+  uint64_t w;
+  std::memcpy(&w, &v, 8);
+  return d.u64(off, w);
+}
+
+void addSortMonitorSamples(qx5test::DumpBuilder& d) {
+  Data db(3756);
+  db.text(0, "SRTDBMON").u32(380, 4096).u32(384, 1024).u32(392, 0x33100000).u32(396, 12).u32(400, 64);
+  db.u64(432 + 8, 2500000000ull).i32(432 + 16, 3).i32(456, 1).u64(3472 + 8, 30000000000ull).i32(3472 + 16, 1);
+  db.text(1576, "TWMON").u32(1576 + 100, 6).u32(1576 + 104, 4).u32(3496, 30).u32(3500, 17).u32(3552, 2000);
+  putDouble(db, 3512, 512.5);
+  putDouble(db, 3544, 1.0);
+  for (uint32_t i = 0; i < 8; ++i) db.u32(3564 + 24 * i, 256 * (i + 1)).u32(3572 + 24 * i, 1024 * (i + 1));
+  d.record("STMM_SORT_DB", db.vec(), 0x33000000);
+  Data ha(56);
+  for (uint32_t k = 0; k < 7; ++k) putDouble(ha, 8 * k, 0.5 * (k + 1));
+  d.record("STMM_SORT_DB_AOHA", ha.vec(), 0x33001000);
+  Data wd(8);
+  putDouble(wd, 0, 3.25);
+  d.record("STMM_SORT_SLID_WIND_DOUBLE", wd.vec(), 0x33002000);
+  Data sl(528);
+  sl.text(0, "SORTLIST").u32(136, 4096).u32(140, 100000).u64(264, 8000000).u32(276, 5).u32(288, 100000).u8(301, 1);
+  d.record("STMM_SORT_SL", sl.vec(), 0x33003000);
+  Data sb(296);
+  sb.text(0, "SORTBUF").u64(72, 4000000).u32(80, 6).u32(84, 16).u32(88, 50000).u8(100, 1).u32(104, 256);
+  d.record("STMM_SORT_SB", sb.vec(), 0x33004000);
+  d.record("STMM_OP_ALLOC_MON", Data(21).u32(8, 2).u32(12, 128).u32(16, 16).u8(20, 1).vec(), 0x33005000);
+  Data hj(696);
+  hj.text(0, "HASHJOIN").u64(8 + 8, 1500000000ull).i32(8 + 16, 2).u64(168, 65536).u32(184, 9).u32(192, 8);
+  putDouble(hj, 80, 1048576.0);
+  d.record("STMM_HJ_MON", hj.vec(), 0x33006000);
+  Data hp(544);
+  hp.u64(48, 32768).u64(56, 16384).u32(72, 100).u8(92, 1);
+  d.record("STMM_HJ_PART", hp.vec(), 0x33007000);
+}
+
 }  // namespace
 
 void addTableSpaceSamples(qx5test::DumpBuilder& d) {
   addTableSpaceReports(d);
   addSimulationSamples(d);
+  addSortMonitorSamples(d);
 }
 
 }  // namespace qx5sample

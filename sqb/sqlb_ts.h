@@ -5,3 +5,4 @@
 #include "sqb/sqlb_ts_reports.h"
 #include "sqb/sqlb_stmm_sim.h"
 #include "sqb/sqlb_stmm_sort.h"
+#include "sqb/sqlb_stmm_tuning.h"

@@ -100,12 +100,42 @@ void addSortMonitorSamples(qx5test::DumpBuilder& d) {
   d.record("STMM_HJ_PART", hp.vec(), 0x33007000);
 }
 
+void addTuningSamples(qx5test::DumpBuilder& d) {
+  Data g(580);
+  g.text(0, "STMMGCB").u8(8, 1).u8(14, 1).u8(15, 1).u8(16, 1).u32(52, 256).u32(60, 0x33000000).u32(64, 1);
+  g.u64(88, 1).u64(96, 2).u32(120, 0x34100000).u32(124, 8).u32(128, 16).u8(200, 1).u64(208, 4711);
+  g.u32(216, 0x34200000).u32(220, 0x34300000).u32(224, 0x34400000);
+  d.record("STMM_GLOBAL_CB", g.vec(), 0x34000000);
+  Data b4(20);
+  b4.u32(0, 4).u32(16, 0x9);
+  putDouble(b4, 8, 0.75);
+  d.record("STMM_4BIT", b4.vec(), 0x34300000);
+  Data m(520);
+  m.u8(0, 1).u8(1, 1).u32(4, 2).u32(8, 5).u64(32, 4711);
+  putDouble(m, 16, 0.02);
+  for (uint32_t i = 0; i < 5; ++i) {
+    m.u32(40 + 4 * i, 10000 + 1000 * i);
+    putDouble(m, 200 + 8 * i, 1.5 * i);
+  }
+  d.record("STMM_MIMO", m.vec(), 0x34200000);
+  Data is(160);
+  for (uint32_t i = 0; i < 20; ++i) putDouble(is, 8 * i, 0.25 * i);
+  d.record("STMM_IS", is.vec(), 0x34400000);
+  Data cb(289);
+  cb.u32(8, 20000).u32(12, 3).u32(16, 250000000).u32(32, 20000).u64(56, 10000).u64(64, 20000).u64(72, 1000);
+  cb.u64(80, 22000).u64(96, 2000).u64(128, 256).u64(136, 256).u32(144, 4096).text(148, "QX5BP_USER8K");
+  cb.i32(276, 2).u32(284, 812);
+  putDouble(cb, 88, 180.0);
+  d.record("STMM_PD_COST_BENEFIT", cb.vec(), 0x34500000);
+}
+
 }  // namespace
 
 void addTableSpaceSamples(qx5test::DumpBuilder& d) {
   addTableSpaceReports(d);
   addSimulationSamples(d);
   addSortMonitorSamples(d);
+  addTuningSamples(d);
 }
 
 }  // namespace qx5sample

@@ -6,3 +6,4 @@
 #include "sqb/sqlb_stmm_sim.h"
 #include "sqb/sqlb_stmm_sort.h"
 #include "sqb/sqlb_stmm_tuning.h"
+#include "sqb/sqlb_stmm_shm.h"

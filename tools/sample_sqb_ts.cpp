@@ -129,6 +129,27 @@ void addTuningSamples(qx5test::DumpBuilder& d) {
   d.record("STMM_PD_COST_BENEFIT", cb.vec(), 0x34500000);
 }
 
+// A shared memory area with a complete stream: benefit, database and
+// instance name, node number and expiry time.
+void addSharedMemorySample(qx5test::DumpBuilder& d) {
+  Data seg(4096);
+  seg.text(0, "QX5STMM_FIRSTWAL").u32(16, 1).text(96, "QX5STMM_SECONDWL").u32(112, 30411);
+  size_t pos = 528;
+  auto element = [&](uint64_t size, uint64_t type) {
+    seg.u64(pos, size).u64(pos + 8, type);
+    const size_t payload = pos + 16;
+    pos += size;
+    return payload;
+  };
+  putDouble(seg, element(24, 2), 1234.5);
+  seg.text(element(24, 4), "QX5DB1");
+  seg.text(element(25, 8), "QX5INST1");
+  seg.u16(element(18, 16), 0);
+  seg.u32(element(20, 32), 600);
+  seg.u64(512, pos - 512).u64(520, 1);
+  d.record("STMM_SHARED_MEM_AREA_PD", seg.vec(), 0x35000000);
+}
+
 }  // namespace
 
 void addTableSpaceSamples(qx5test::DumpBuilder& d) {
@@ -136,6 +157,7 @@ void addTableSpaceSamples(qx5test::DumpBuilder& d) {
   addSimulationSamples(d);
   addSortMonitorSamples(d);
   addTuningSamples(d);
+  addSharedMemorySample(d);
 }
 
 }  // namespace qx5sample

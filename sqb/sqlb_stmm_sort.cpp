@@ -318,8 +318,24 @@ namespace {
 
 using namespace report;
 
-// Every monitor holds eight configurations.
+// Every monitor holds eight configurations: where the first lies, and the
+// size of one.
 constexpr uint32_t kConfigurations = 8;
+struct ConfigArray {
+  uint32_t first, size;
+};
+constexpr ConfigArray kTwConfigs{144, 88};        // in the TW monitor
+constexpr ConfigArray kBrokerConfigs{3564, 24};   // sort memory broker, in the sort database monitor
+constexpr ConfigArray kHjPartConfigs{216, 60};    // in the hash join monitor
+constexpr ConfigArray kHjpConfigs{96, 56};        // in the hash join partition monitor
+constexpr ConfigArray kSlConfigs{304, 28};        // in the sort list monitor
+constexpr ConfigArray kSbConfigs{104, 24};        // in the sort buffer monitor
+static_assert(kTwConfigs.first + kConfigurations * kTwConfigs.size == kSTMM_TW_MONITOR.size);
+static_assert(kBrokerConfigs.first + kConfigurations * kBrokerConfigs.size == kSTMM_SORT_DB.size);
+static_assert(kHjPartConfigs.first + kConfigurations * kHjPartConfigs.size == kSTMM_HJ_MON.size);
+static_assert(kHjpConfigs.first + kConfigurations * kHjpConfigs.size == kSTMM_HJ_PART.size);
+static_assert(kSlConfigs.first + kConfigurations * kSlConfigs.size == kSTMM_SORT_SL.size);
+static_assert(kSbConfigs.first + kConfigurations * kSbConfigs.size == kSTMM_SORT_SB.size);
 
 // A configuration array: a heading with the index, then the configuration.
 void printConfigs(Out& out, const Bytes& data, uint32_t first, uint32_t size, FmtFor<uint32_t> heading,
@@ -364,7 +380,7 @@ void printStmmTwConfig(Out& out, const Bytes& config) { printReportLines(out, co
 
 void printStmmTwMonitor(Out& out, const Bytes& tw) {
   printReportLines(out, tw, kTwMonitorLines);
-  printConfigs(out, tw, 144, 88, "    -> TW config[%u] \n", printStmmTwConfig);
+  printConfigs(out, tw, kTwConfigs.first, kTwConfigs.size, "    -> TW config[%u] \n", printStmmTwConfig);
 }
 
 void printStmmHjEstimates(Out& out, const Bytes& e) { printReportLines(out, e, kHjEstimateLines); }
@@ -381,7 +397,7 @@ int32_t fmt_STMM_SORT_DB(Out& out, Bytes data) {
   printReportLines(out, data, kSortDbHead);
   out.printf("-> simMem: Alloc - %u Reserve - %u \n", data.u32(380), data.u32(384));
   printReportLines(out, data, kSortDbHistories);
-  printConfigs(out, data, 3564, 24, "    -> SortMemBrokerConfig[%u]: \n", printBrokerConfig);
+  printConfigs(out, data, kBrokerConfigs.first, kBrokerConfigs.size, "    -> SortMemBrokerConfig[%u]: \n", printBrokerConfig);
   return 0;
 }
 
@@ -412,25 +428,25 @@ int32_t fmt_STMM_OP_ALLOC_MON(Out& out, Bytes data) {
 
 int32_t fmt_STMM_HJ_MON(Out& out, Bytes data) {
   printReportLines(out, data, kHjMonLines);
-  printConfigs(out, data, 216, 60, "      HJ - -> config[%u]: \n", printStmmHjPartConfig);
+  printConfigs(out, data, kHjPartConfigs.first, kHjPartConfigs.size, "      HJ - -> config[%u]: \n", printStmmHjPartConfig);
   return 0;
 }
 
 int32_t fmt_STMM_HJ_PART(Out& out, Bytes data) {
   printReportLines(out, data, kHjPartLines);
-  printConfigs(out, data, 96, 56, "              HJP - config[%u]: \n", printStmmHjpConfig);
+  printConfigs(out, data, kHjpConfigs.first, kHjpConfigs.size, "              HJP - config[%u]: \n", printStmmHjpConfig);
   return 0;
 }
 
 int32_t fmt_STMM_SORT_SL(Out& out, Bytes data) {
   printReportLines(out, data, kSortSlLines);
-  printConfigs(out, data, 304, 28, "      SL - -> config[%u]: \n", printStmmSlConfig);
+  printConfigs(out, data, kSlConfigs.first, kSlConfigs.size, "      SL - -> config[%u]: \n", printStmmSlConfig);
   return 0;
 }
 
 int32_t fmt_STMM_SORT_SB(Out& out, Bytes data) {
   printReportLines(out, data, kSortSbLines);
-  printConfigs(out, data, 104, 24, "              SB - -> config[%u] \n", printStmmSbConfig);
+  printConfigs(out, data, kSbConfigs.first, kSbConfigs.size, "              SB - -> config[%u] \n", printStmmSbConfig);
   return 0;
 }
 

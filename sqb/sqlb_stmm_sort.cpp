@@ -88,6 +88,7 @@ constexpr ReportLine kSortDbHead[] = {
     nested(8, "sysavg: \n", printStmmSysAvg),
     heading("-> ----------------------------------------- \n"),
 };
+// The texts are the engine's own ("FailedOpistory" included).
 constexpr ReportLine kSortDbHistories[] = {
     heading("-> ----------------------------------------- \n"),
     heading("-> opHist \n"),

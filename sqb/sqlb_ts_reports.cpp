@@ -46,6 +46,7 @@ constexpr ReportLine kContainerHead[] = {
     heading("------------------------\n"),
     heading("Container Type              :"),
 };
+// The texts are the engine's own ("Useable" included).
 constexpr ReportLine kContainerPages[] = {
     u32(8, "Total Pages                 : %u\n"),
     u32(12, "Useable Pages               : %u\n"),
@@ -328,6 +329,7 @@ class TextBuilder {
   size_t len_ = 0;
 };
 
+// The engine's own texts, in the engine's order.
 constexpr FlagName kTableSpaceStateSuffixes[] = {
     {0x8, "-LdPend"},         {0x10, "-DelPend"},         {0x20, "-BkUpPend"},         {0x40, "-RfwdInProg"},
     {0x80, "-RfwdPend"},      {0x100, "-RecPend"},        {0x200, "-DisAblePend"},     {0x10000000, "-Rebal"},

@@ -562,7 +562,7 @@ constexpr Route kTitleTable[] = {
     // row 175
     PENDING_CTX("SQLI_GLOBAL", fmt_SQLI_GLOBAL),
     // row 176
-    PENDING_CTX("SQLP_LRH", fmt_SQLP_LRH),
+    ROUTE_CTX("SQLP_LRH", fmt_SQLP_LRH, kSQLP_LRH),
     // row 177
     ROUTE_CTX("SQLZ_VALUE", fmt_sqlz_value, ksqlz_value),
     // row 178

@@ -77,3 +77,16 @@ TEST(SqlpRouter, TextWriterWritesToTheStreamItIsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SqlpRouter, LogPagesByWholePages) {
+  const qx5test::Captured one = route("SQLP_LFPB", qx5test::Data(5000));
+  EXPECT_EQ(one.out.rfind("Number of log buf pages being dumped: 1\n\n\n", 0), 0u) << one.out;
+  EXPECT_EQ(count(one.out, "Byte Count ="), 1u);
+  EXPECT_EQ(one.out.back(), '\n');
+  EXPECT_EQ(route("SQLP_LFPB", qx5test::Data(4095)).out, "Number of log buf pages being dumped: 0\n\n\n");
+  EXPECT_EQ(count(route("SQLP_LFPB", qx5test::Data(3 * 4096)).out, "Log Record Dump"), 3u);
+}
+
+}  // namespace

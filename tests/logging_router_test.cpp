@@ -11,6 +11,7 @@
 #include "engn/sqt/dispatcher.h"
 #include "engn/sqt/pending_targets.h"
 #include "formatters/logging/logging.h"
+#include "logging_expected.h"
 
 namespace {
 
@@ -87,6 +88,22 @@ TEST(SqlpRouter, LogPagesByWholePages) {
   EXPECT_EQ(one.out.back(), '\n');
   EXPECT_EQ(route("SQLP_LFPB", qx5test::Data(4095)).out, "Number of log buf pages being dumped: 0\n\n\n");
   EXPECT_EQ(count(route("SQLP_LFPB", qx5test::Data(3 * 4096)).out, "Log Record Dump"), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SqlpRouter, TrackingEntriesByWholeEntriesWithTheirIndices) {
+  const std::string text = route("SQLP_TRACKING_ENTRY_ALLOC", qx5test::Data(100)).out;
+  EXPECT_EQ(text.rfind("Number of tracking array entry being dumped: 3\n\n", 0), 0u) << text;
+  EXPECT_EQ(count(text, "TrackingArray Index ="), 3u);
+  EXPECT_NE(text.find(qx5test::cfmt("\n %45s %u", "TrackingArray Index = ", 2u)), std::string::npos);
+  EXPECT_EQ(text.find(qx5test::cfmt("\n %45s %u", "TrackingArray Index = ", 3u)), std::string::npos);
+  EXPECT_EQ(route("SQLP_TRACKING_ENTRY_ALLOC", qx5test::Data(31)).out, "Number of tracking array entry being dumped: 0\n\n\n");
+  const std::string one = route("SQLP_TRACKING_ENTRY", qx5test::Data(32)).out;
+  EXPECT_EQ(one.rfind(qx5test::cfmt("\n %45s %s", "TrackingArray Index = ", "Unknown"), 0), 0u) << one;
+  EXPECT_EQ(one.back(), '\n');
 }
 
 }  // namespace

@@ -383,8 +383,8 @@ constexpr Route kTitleTable[] = {
     PENDING_LOGGING("SQLP_GDD_CB", formatSqlpRecord),
     PENDING_LOGGING("SQLP_LOCK_INFO", formatSqlpRecord),
     PENDING_LOGGING("SQLPG_LOGMGR_CB", formatSqlpRecord),
-    PENDING_LOGGING("SQLP_TRACKING_ENTRY_ALLOC", formatSqlpRecord),
-    PENDING_LOGGING("SQLP_TRACKING_ENTRY", formatSqlpRecord),
+    ROUTE_LOGGING("SQLP_TRACKING_ENTRY_ALLOC", formatSqlpRecord, kAnyLength),
+    ROUTE_LOGGING("SQLP_TRACKING_ENTRY", formatSqlpRecord, kSQLP_TRACKING_ENTRY),
     PENDING_LOGGING("SQLPG_RENAME_ARRAY", formatSqlpRecord),
     PENDING_LOGGING("SQLPG_RETRIEVE_ARRAY", formatSqlpRecord),
     // row 91

@@ -209,6 +209,14 @@ void printDpsLines(Out& out, const Bytes& data, DpsStyle style, std::span<const 
   for (const DpsLine& l : lines) printDpsLine(out, data, style, l);
 }
 
+bool dpsHolds(Out& out, const Bytes& data, const Layout& layout) {
+  if (data.data() == nullptr) return false;
+  if (data.size() >= layout.size) return true;
+  out.put('\n');
+  writeShortRecord(out, data, layout.size);
+  return false;
+}
+
 void dpsOutsideRecord(Out& out, const char* what) {
   out.put('\n');
   writeOutsideRecord(out, nullptr, what);

@@ -117,6 +117,11 @@ int dpsHexLower(const Bytes& b, uint32_t n, char* buf, size_t size);
 // 6 bytes as "%2.2X%2.2X %2.2X%2.2X %2.2X%2.2X".
 int dpsLsnGrouped(const Bytes& b, char* buf, size_t size);
 
+// True when the bytes hold the whole structure. A null view prints nothing;
+// a shorter one (from a caller other than the dispatcher, which refuses
+// short records itself) prints the short-record notice and its bytes.
+bool dpsHolds(Out& out, const Bytes& data, const Layout& layout);
+
 // The notices of a walk or count inside label lines: the open line is ended
 // first, then the one shared wording.
 void dpsOutsideRecord(Out& out, const char* what);

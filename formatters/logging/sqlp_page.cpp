@@ -124,12 +124,7 @@ void fmtDps_logRecordList(Out& out, Bytes page) {
 }
 
 void fmtDps_SQLP_LFPB(Out& out, Bytes page, int32_t headerOnly) {
-  if (page.data() == nullptr) return;
-  if (page.size() < kSQLP_LFPB.size) {
-    out.put('\n');
-    writeShortRecord(out, page, kSQLP_LFPB.size);
-    return;
-  }
+  if (!dpsHolds(out, page, kSQLP_LFPB)) return;
   printDpsLines(out, page, kPageStyle, kPageCounts);
   const uint32_t first = page.u16(2);
   if (first != 0 && headerOnly == 0) out.printf("\n %33s %u", "First Index in Dump =", first - kLogPageHeader);
@@ -145,7 +140,7 @@ void fmtDps_SQLP_LFPB(Out& out, Bytes page, int32_t headerOnly) {
 }
 
 void fmtDps_SQLP_LSN(Out& out, Bytes data) {
-  if (data.data() == nullptr) return;
+  if (!dpsHolds(out, data, kSQLP_LSN)) return;
   printDpsLine(out, data, DpsStyle{45}, kLsnLine);
 }
 

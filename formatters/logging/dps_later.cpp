@@ -16,10 +16,4 @@ void later(Out& out, const Bytes& d) {
 void fmtDps_SQLP_LFH(Out& out, Bytes d, int32_t) { later(out, d); }
 void fmtDps_SQLP_MFH(Out& out, Bytes d) { later(out, d); }
 void fmtDps_SQLP_PV6V7_LFH(Out& out, Bytes d, int32_t) { later(out, d); }
-void fmtDps_SQLP_TENTRY(Out& out, Bytes d, const DpsFormatOptions&) { later(out, d); }
-void fmtDps_SQLP_LOCK_INFO(Out& out, Bytes d) { later(out, d); }
-void fmtDps_SQLP_LRB(Out& out, Bytes d) { later(out, d); }
-void fmtDps_SQLP_LCB(Out& out, Bytes d) { later(out, d); }
-void fmtDps_SQLP_GDD_CB(Out& out, Bytes d) { later(out, d); }
-void fmtDps_SQLP_LTRN(Out& out, Bytes d) { later(out, d); }
 }  // namespace qx5

@@ -367,7 +367,7 @@ constexpr Route kTitleTable[] = {
     PENDING_LOGGING("SQLP_DBCB", formatSqlpRecord),
     PENDING_LOGGING("SQLPR_PRCB", formatSqlpRecord),
     PENDING_LOGGING("SQLP_ACB", formatSqlpRecord),
-    PENDING_LOGGING("SQLP_LFH", formatSqlpRecord),
+    ROUTE_LOGGING("SQLP_LFH", formatSqlpRecord, kSQLP_LFH),
     ROUTE_LOGGING("SQLP_LFPB", formatSqlpRecord, kAnyLength),
     PENDING_LOGGING("SQLP_LECB", formatSqlpRecord),
     PENDING_LOGGING("SQLP_LFCB", formatSqlpRecord),

@@ -69,6 +69,10 @@ void writeDpsTextLine(Out& out, DpsStyle style, const char* label, std::string_v
 void printDpsLine(Out& out, const Bytes& data, DpsStyle style, const DpsLine& l) {
   if (l.width != 0) style.width = l.width;
   if (l.lead >= 0) style.lead = static_cast<DpsLead>(l.lead);
+  if (l.form == DpsForm::Custom) {
+    if (l.custom) l.custom(out, data, style, l);
+    return;
+  }
   writeDpsLabel(out, style, l.label);
   if (l.form != DpsForm::ByteHexGlued && l.form != DpsForm::ByteHexBelow) out.put(' ');
 
@@ -200,6 +204,8 @@ void printDpsLine(Out& out, const Bytes& data, DpsStyle style, const DpsLine& l)
     case DpsForm::AddrArrow:
       out.printf("%p --> ", data.addr(l.off));
       writeHexRun(out, data.sub(l.off, l.len), l.len, kLower);
+      break;
+    case DpsForm::Custom:
       break;
   }
   out.write(l.tail);

@@ -85,7 +85,11 @@ enum class DpsForm : uint8_t {
   Pair,          // "%u, %u" of the words at off and off + 4
   Triple,        // "(%u, %u, %u)" of the words at off, off + 4, off + 8
   AddrArrow,     // "%p --> " with the field's address, then its 4 bytes as "%02x" each
+  Custom,        // the line's own printer writes the whole line (or lines)
 };
+
+struct DpsLine;
+using DpsCustomFn = void (*)(Out& out, const Bytes& data, DpsStyle style, const DpsLine& line);
 
 struct DpsLine {
   uint32_t off;
@@ -99,6 +103,7 @@ struct DpsLine {
   uint32_t aux = 0;                   // ExtNum: where the tested word lies
   int32_t width = 0;                  // the line's own column (0: the block's)
   int8_t lead = -1;                   // the line's own start (-1: the block's)
+  DpsCustomFn custom = nullptr;       // Custom lines
 };
 
 // "\n", the blank of the lead, the label right-aligned in the column.
@@ -183,6 +188,14 @@ constexpr DpsLine udec64Or(uint32_t off, const char* l, const char* allOnes) {
 constexpr DpsLine pair(uint32_t off, const char* l) { return {off, l, DpsForm::Pair}; }
 constexpr DpsLine triple(uint32_t off, const char* l) { return {off, l, DpsForm::Triple}; }
 constexpr DpsLine addrArrow(uint32_t off, const char* l) { return {off, l, DpsForm::AddrArrow, Read::U8, 4}; }
+// An irregular line (a counted run, a conditional line) printed by its
+// own function, which reads off, len, read and aux as it needs.
+constexpr DpsLine custom(uint32_t off, const char* l, DpsCustomFn fn, uint32_t aux = 0, Read r = Read::U32) {
+  DpsLine d{off, l, DpsForm::Custom, r};
+  d.aux = aux;
+  d.custom = fn;
+  return d;
+}
 // The same line with a text after its value, or its own column or start.
 constexpr DpsLine withTail(DpsLine d, const char* tail) {
   d.tail = tail;

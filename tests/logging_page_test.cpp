@@ -54,7 +54,7 @@ std::string recordLine(const char* lsn, int32_t size, const char* type, int flag
 
 TEST(SqlpLfpb, HeaderLinesAndTheFirstIndexInTheDataArea) {
   qx5test::Data d = page(40, 12);
-  const std::string head = fmt("\n %33s %u", "Byte Count =", 40u) + fmt("\n %33s %hu", "First Index =", 12);
+  const std::string head = fmt("\n %33s %u", "Byte Count =", 40u) + fmt("\n %33s %hu", "First Index =", static_cast<unsigned short>(12));
   const std::string tail = fmt("\n %33s %4.4X", "PHFlags =", 0xA5u) + fmt("\n %33s %s", "Page LSN =", "0000 0001 2034") +
                            fmt("\n %33s %u ", "CheckSum =", 3000000000u);
   EXPECT_EQ(printPage(d, 1), head + tail + "\n");

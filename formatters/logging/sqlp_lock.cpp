@@ -218,8 +218,9 @@ void fmtDps_SQLP_LTRN(Out& out, Bytes data) {
   for (uint32_t i = 0; i < kChainEntries; ++i) {
     const uint32_t at = kChainEntry + kChainEntrySize * i;
     out.printf("\n\t\tTransaction Chain Entry %u", i);
-    out.printf("\n %50s %p address of entry_latch %p", "tranptr =", data.ptr(at), data.addr(at + 4));
-    out.printf("\n %50s %u", "chain_locks_held =", data.u32(at + 8));
+    writeDpsLabel(out, kChainStyle, "tranptr =");
+    out.printf(" %p address of entry_latch %p", data.ptr(at), data.addr(at + 4));
+    printDpsLine(out, data, kChainStyle, dps::udec(at + 8, "chain_locks_held ="));
   }
   printDpsLines(out, data, kLockStyle, kLtrnTail);
 }

@@ -1,0 +1,32 @@
+// Logging formatters the router already dispatches to whose own formatters
+// are not written yet: log file and extent control blocks, the extent
+// header, the log reader and archive arrays, recovery and shredder blocks,
+// the log manager, the database log control block and the logging
+// application control block. Each stand-in prints the bytes it was handed as
+// fallback rows; writing a formatter replaces its stand-in here (and turns
+// its titles' rows of the title table into routes).
+#pragma once
+
+#include <cstdint>
+
+#include "dps_style.h"
+#include "engn/sqt/bytes.h"
+#include "engn/sqt/out.h"
+
+namespace qx5 {
+
+void fmtDps_SQLP_DBCB(Out& out, Bytes data, const DpsFormatOptions& options);
+void fmtDps_SQLPG_LOGMGR_CB(Out& out, Bytes data, const DpsFormatOptions& options);
+void fmtDps_SQLP_ACB(Out& out, Bytes data);
+void fmtDps_SQLP_LECB(Out& out, Bytes data);
+void fmtDps_SQLP_LFCB(Out& out, Bytes data);
+// The extent header builds its lines in the caller's buffer (300 bytes) and
+// hands each to the writer with the caller's context.
+void fmtDps_SQLPG_XHDR(void* context, Bytes data, char* lineBuffer, DpsTextWriter write);
+void fmtDps_SQLP_ALRCB(Out& out, Bytes data);
+void fmtDps_SQLPSHR_CB(Out& out, Bytes data, const DpsFormatOptions& options);
+void fmtDps_SQLPR_PRCB(Out& out, Bytes data, int32_t flag);
+void fmtDps_renameArrayEntry(Out& out, Bytes entry);
+void fmtDps_retrieveArrayEntry(Out& out, Bytes entry);
+
+}  // namespace qx5

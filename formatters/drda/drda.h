@@ -1,3 +1,8 @@
 // DRDA control blocks, buffers, code points and the data-stream decoder: the formatters the title table routes to. Each formatter's own
 // header is included here.
 #pragma once
+
+#include "formatters/drda/drda_buffers.h"
+#include "formatters/drda/drda_cmnmgr.h"
+#include "formatters/drda/drda_requester.h"
+#include "formatters/drda/drda_server.h"

@@ -6,3 +6,6 @@
 #include "formatters/drda/drda_cmnmgr.h"
 #include "formatters/drda/drda_requester.h"
 #include "formatters/drda/drda_server.h"
+#include "formatters/drda/ddm_codepoints.h"
+#include "formatters/drda/ddm_decoder.h"
+#include "formatters/drda/ddm_values.h"

@@ -569,3 +569,52 @@ TEST(DdmValues, FdocaDescriptors) {
   // An MDD without its 4 body bytes: its header goes to the footer.
   EXPECT_EQ(value(0x0010, {0x07, 0x78, 0x00, 0x05, 0x01}), "      Footer: Length: 5\n" + hexDump(6, {0x07, 0x78, 0x00, 0x05, 0x01}));
 }
+
+TEST(DdmDecoder, ArbitraryBytesStayBounded) {
+  // Streams built from pieces that look like headers, lengths and values,
+  // in every order: each call ends, and its text stays in proportion to
+  // its input.
+  uint64_t seed = 0x9E3779B97F4A7C15ull;
+  const auto next = [&]() {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return static_cast<uint32_t>(seed);
+  };
+  const uint16_t cps[] = {0x1041, 0x116D, 0x2408, 0x0010, 0x1404, 0x2139, 0x11AA, 0x2113, 0x1070, 0x2407, 0x1234};
+  qx5::DdmDecoderState st;
+  for (int round = 0; round < 3000; ++round) {
+    Vec v;
+    const uint32_t parts = next() % 12;
+    for (uint32_t p = 0; p < parts; ++p) {
+      switch (next() % 6) {
+        case 0: v.insert(v.end(), {static_cast<uint8_t>(next()), static_cast<uint8_t>(next()), 0xD0,
+                                   static_cast<uint8_t>(next())});
+          break;
+        case 1: {
+          const Vec l = be16(next() % 3 == 0 ? 0x8000 | (next() % 16) : next() % 40);
+          v.insert(v.end(), l.begin(), l.end());
+          const Vec c = be16(cps[next() % std::size(cps)]);
+          v.insert(v.end(), c.begin(), c.end());
+          break;
+        }
+        case 2: v.push_back(static_cast<uint8_t>(next() % 4 == 0 ? 0x78 : next()));
+          break;
+        default:
+          for (uint32_t k = next() % 8; k > 0; --k) v.push_back(static_cast<uint8_t>(next()));
+          break;
+      }
+    }
+    const qx5::Bytes b = bytes(v);
+    Out out;
+    qx5::formatDssStream(st, static_cast<uint32_t>(v.size()), next() % 2 ? 1177 : 178, b, out);
+    qx5::formatDdmObject(out, b, 4);
+    for (uint16_t cp : cps) qx5::decodeDdmValue(out, 6, cp, b);
+    qx5::decodeDdmValue(out, 6, 0x1903, b);
+    qx5::decodeDdmValue(out, 6, 0x2142, b);
+    qx5::decodeDdmValue(out, 6, 0x1912, b);
+    for (int32_t type = 1177; type <= 1182; ++type) qx5::formatDrdaCommTrace(type, next() % 400, b, out);
+    qx5::formatDrdaBufferRecord(out, b);
+    ASSERT_LT(out.text().size(), 200000u + 400u * v.size()) << round;
+  }
+}

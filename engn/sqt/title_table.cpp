@@ -226,25 +226,25 @@ constexpr Route kTitleTable[] = {
     ROUTE_DATA_LEN("sqledbcb", fmt_SQLE_DBCB, kSQLE_DBCB),
     ROUTE_DATA_LEN("SQLE_DBCB", fmt_SQLE_DBCB, kSQLE_DBCB),
     // row 41
-    PENDING_DATA_LEN("**** DRDA ASCB ****", fmt_DrdaAscb),
+    ROUTE_DATA_LEN("**** DRDA ASCB ****", fmt_DrdaAscb, kDrdaAscb),
     // row 42
-    PENDING_DATA_LEN("**** DRDA ATTRIBUTES ****", fmt_DrdaAttributes),
+    ROUTE_DATA_LEN("**** DRDA ATTRIBUTES ****", fmt_DrdaAttributes, kDrdaAttributes),
     // row 43
     ROUTE_ENGINE_K("**** AS UCINTERFACE ****", dump_rds_FFDC, 11),
     // row 44
-    PENDING_DATA_LEN("**** DRDA CMNMGR CB ****", fmt_DrdaCmnmgrCb),
+    ROUTE_DATA_LEN("**** DRDA CMNMGR CB ****", fmt_DrdaCmnmgrCb, kDrdaCmnmgrCb),
     // row 45
-    PENDING_DATA_LEN("**** RECEIVE BUFFER ****", formatDrdaBufferRecord),
+    ROUTE_DATA_LEN("**** RECEIVE BUFFER ****", formatDrdaBufferRecord, kAnyLength),
     // row 46
-    PENDING_DATA_LEN("**** SEND BUFFERS ****", formatDrdaBufferRecord),
+    ROUTE_DATA_LEN("**** SEND BUFFERS ****", formatDrdaBufferRecord, kAnyLength),
     // row 47
-    PENDING_DATA_LEN("*** INPUT SQLDD ***", fmt_SQLDD),
-    PENDING_DATA_LEN("*** OUTPUT SQLDD ***", fmt_SQLDD),
-    PENDING_DATA_LEN("*** DESCRIBE INPUT SQLDD ***", fmt_SQLDD),
+    ROUTE_DATA_LEN("*** INPUT SQLDD ***", fmt_SQLDD, kSQLDD),
+    ROUTE_DATA_LEN("*** OUTPUT SQLDD ***", fmt_SQLDD, kSQLDD),
+    ROUTE_DATA_LEN("*** DESCRIBE INPUT SQLDD ***", fmt_SQLDD, kSQLDD),
     // row 48
-    PENDING_DATA_LEN("**** DRDA ARCB ****", fmt_DrdaArcb),
+    ROUTE_DATA_LEN("**** DRDA ARCB ****", fmt_DrdaArcb, kDrdaArcb),
     // row 49
-    PENDING_DATA_LEN("**** AR REQUEST LIST ****", fmt_ArRequestList),
+    ROUTE_DATA_LEN("**** AR REQUEST LIST ****", fmt_ArRequestList, kAnyLength),
     // row 50
     ROUTE_ENGINE_K("**** AR UCINTERFACE ****", dump_rds_FFDC, 11),
     // row 51

@@ -1,8 +1,73 @@
 // Sample records: application group, coordinator, transaction, agent and application control blocks.
 #include "tools/sample_parts.h"
 
+#include "formatters/services/services2.h"
+
 namespace qx5sample {
 
-void addServicesSecondSamples(qx5test::DumpBuilder& d) { (void)d; }
+namespace {
+
+// A BDS unique id at `off`.
+void putUniqueId(qx5test::Data& b, size_t off, uint64_t counter) {
+  b.u64(off, counter).i32(off + 8, 3).u16(off + 12, 1).i32(off + 16, 2).i32(off + 20, 0).u16(off + 24, 1);
+  b.u16(off + 32, 17).u16(off + 34, 0);
+}
+
+// A request-control block at `off`.
+void putRequest(qx5test::Data& b, size_t off, uint32_t type) {
+  b.u32(off, type).u32(off + 0x38, type + 1).u32(off + 0x50, 0x00000004).u16(off + 0x128, 0);
+  putUniqueId(b, off + 0x08, 0x100000010ull);
+  b.u64(off + 0x130, 12).u64(off + 0x138, 3);
+}
+
+// A valid BDS control block at `off`.
+void putBdsCb(qx5test::Data& b, size_t off) {
+  b.text(off, "BDSCB   ").i32(off + 0x08, 1).u16(off + 0x14, 0).u64(off + 0x18, 0x10);
+  b.u32(off + 0x4C, 0x21400000).u32(off + 0x50, 0x21400040).u8(off + 0x58, 'D').i32(off + 0x5C, 4000);
+  b.u32(off + 0xE4, 0x21300000);
+  putUniqueId(b, off + 0xE8, 0x11);
+}
+
+void addApplicationGroupBlocks(qx5test::DumpBuilder& d) {
+  qx5test::Data g(qx5::kSQLE_APP_GROUP_CB.size);
+  g.u32(0x20, 0x21000100).u32(0x30, 0x21100000).u32(0x34, 0x21200000).u32(0x44, 0x21010000).u32(0x48, 0x20A00000);
+  g.i32(0x64, 4).i32(0x68, 1).i32(0xA8, 240).i32(0xAC, 2).i32(0xB4, 1280).u32(0xC8, 0x00000003).u8(0xD0, 1);
+  d.record("SQLE_APP_GROUP_CB", g, 0x21000000);
+
+  qx5test::Data m(qx5::kSQLE_MASTER_APP_CB.size);
+  m.u32(0x1C, 0x21000000).u32(0x24, 0x21020000).u32(0x28, 0x21030000).u32(0x2C, 0x21040000);
+  m.u16(0x6C, 17).u16(0x6E, 0).u32(0x70, 0x0001A2B3).u32(0x74, 0x00000010);
+  d.record("SQLE_MASTER_APP_CB", m, 0x21010000);
+
+  qx5test::Data c(qx5::kSQLE_COORDINATOR_CB.size);
+  c.u32(0x2C, 0x21300000).u32(0x30, 0x21010000).i32(0x58, 1).i32(0x5C, 2).u16(0x68, 17).u16(0x6A, 0);
+  c.u32(0x6C, 0x00000101).u8(0x2B8, 1).u8(0x2BA, 2).u16(0x2C0, 1).i32(0x350, 32767).i32(0x374, 42);
+  d.record("SQLE_COORDINATOR_CB", c, 0x21020000);
+
+  qx5test::Data p(qx5::kSQLE_TRAN_PDB_CB.size);
+  p.u32(0x00, 0x21050000).u32(0x04, 0x00000002).u64(0x10, 12).u64(0x18, 5);
+  putRequest(p, 0x38, 0x00000021);
+  putBdsCb(p, 0x1A0);
+  d.record("SQLE_TRAN_PDB_CB", p, 0x21040000);
+
+  qx5test::Data s(qx5::kSQLE_APP_SA_CB.size);
+  s.u32(0x00, 0x21300000).u32(0x04, 0x21300000).u32(0x10, 0x00000001).i32(0x24, 1).u64(0x30, 0x11);
+  s.u16(0x160, 1).u64(0x170, 9);
+  putRequest(s, 0x178, 0x00000031);
+  s.i32(0x178 + 0x140, 0).i32(0x178 + 0x144, 2).i32(0x178 + 0x148, 2).text(0x178 + 0x14C, "QX5DB1");
+  putRequest(s, 0x2E0, 0x00000041);
+  putBdsCb(s, 0x448);
+  s.u32(0x57C, 1).i32(0x78C, 3);
+  d.record("SQLE_APP_SA_CB", s, 0x21030000);
+
+  qx5test::Data t(qx5::kSQLE_TRAN_CB.size + 5);
+  t.u32(0x04, 0x21050000).u32(0x08, 0x21040000).u32(0x0C, 0x21510000).u32(0x10, 0x21520000).u16(0x1C, 1208);
+  t.text(0x1E, "QX5INST1.QX5HOST.260101120000").text(0x5F, "0007");
+  d.record("SQLE_TRAN_CB", t, 0x21500000);
+}
+
+}  // namespace
+
+void addServicesSecondSamples(qx5test::DumpBuilder& d) { addApplicationGroupBlocks(d); }
 
 }  // namespace qx5sample

@@ -66,8 +66,32 @@ void addApplicationGroupBlocks(qx5test::DumpBuilder& d) {
   d.record("SQLE_TRAN_CB", t, 0x21500000);
 }
 
+void addAgentBlocks(qx5test::DumpBuilder& d) {
+  qx5test::Data p(qx5::kSQLE_AGENT_PRIVATECB.size);
+  p.u32(0x00, 0x21050000).u32(0x04, 0x21060000).u32(0x0C, 0x21070000).u32(0x24, 0x21500000).u32(0x34, 0x20A00000);
+  p.u32(0x38, 0x21300000).u32(0x64, 0x21080000).i32(0xA4, 1).i32(0xA8, -204).u16(0xAC, 1).u16(0xAE, 7);
+  p.text(0xB0, "sqlnq").text(0xB8, "QX5TAB1").i32(0x108, 31337).i32(0x110, 0).i32(0x128, 2).u32(0x12C, 0x5);
+  p.i32(0x130, 1).text(0x134, "SQLCA").i32(0x134 + 8, 136).i32(0x134 + 12, -204).u16(0x134 + 16, 7);
+  p.text(0x134 + 18, "QX5TAB1").text(0x134 + 88, "SQLNQ1F").text(0x134 + 131, "42704");
+  p.u8(0x1C8, 11).u16(0x1D4, 1208).i32(0x1CC, 1).text(0x1F4, "SQLCA").i32(0x1F4 + 8, 136).text(0x1F4 + 131, "00000");
+  p.u8(0x27E, ' ').u8(0x27F, ' ');
+  d.record("SQLE_AGENT_PRIVATECB", p, 0x21310000);
+
+  qx5test::Data a(qx5::kSQLE_AGENTCB.size);
+  a.u32(0x00, 0x21300A00).u32(0x08, 0x21300B00).u32(0x30, 0x21020000).u32(0x34, 0x21010000).u32(0x3C, 0x21310000);
+  a.u32(0x40, 0x21000000).u32(0x50, 0x20A00000).u8(0x68, 0).i32(0x448, 77).i32(0x44C, 3).i32(0x450, 1);
+  a.u32(0x454, 0x1).u16(0x458, 17).u32(0x468, 0x00000200).i32(0x4A0, 2).i32(0x4A4, 1).i32(0x4D4, 0);
+  putBdsCb(a, 0x608);
+  putRequest(a, 0x738, 0x00000051);
+  a.i32(0x738 + 0x144, 1).i32(0x738 + 0x148, 1).text(0x738 + 0x14C, "QX5DB1").u16(0x928, 4).u32(0x960, 0x2);
+  d.record("SQLE_AGENTCB", a, 0x21300000);
+}
+
 }  // namespace
 
-void addServicesSecondSamples(qx5test::DumpBuilder& d) { addApplicationGroupBlocks(d); }
+void addServicesSecondSamples(qx5test::DumpBuilder& d) {
+  addApplicationGroupBlocks(d);
+  addAgentBlocks(d);
+}
 
 }  // namespace qx5sample

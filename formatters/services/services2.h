@@ -3,3 +3,4 @@
 #pragma once
 
 #include "formatters/services/sqle_app_blocks.h"
+#include "formatters/services/sqle_agentcb.h"

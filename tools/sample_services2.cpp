@@ -87,11 +87,34 @@ void addAgentBlocks(qx5test::DumpBuilder& d) {
   d.record("SQLE_AGENTCB", a, 0x21300000);
 }
 
+void addApplicationBlock(qx5test::DumpBuilder& d) {
+  qx5test::Data a(qx5::kSQLE_APPCB.size);
+  a.text(0x00, "SQLEACB").u32(0xDB4, 0x21500000).u32(0xDB8, 0x21030000).u32(0xDBC, 0x21010000).u8(0xE07, 'D');
+  a.u32(0x14A0, 0x00000081).u32(0x1498, 0x400).u32(0xD8C, 0x21070000).u16(0xDF4, 1).u16(0xDF6, 1208);
+  a.u16(0x186C, 2).text(0xE1B, "QX5ALIAS").i32(0xDF0, 0x10).text(0x186E, "QX5NODE1").text(0xE08, "QX5DB1");
+  a.text(0x125C, "*LOCAL.qx5inst1.260101120000").u16(0xE04, 1).i32(0xDDC, 30).i32(0xDE0, 1);
+  a.text(0x1332, "QX5USER").text(0x129D, "*LOCAL.qx5inst1.260101120000.0001").text(0x1308, "QX5/LNX 1.2.3");
+  a.i32(0xDE4, 31337).u32(0xDEC, 0x4);
+  a.i32(0x34, 7).u32(0x1C, 0x21090000).text(0x75, "QX5USER").u8(0x74, 0).u8(0xD3, 1).u8(0xD5, 1);
+  a.u32(0x38, 0x210A0000).u16(0x3C, 2).u32(0x40, 0x210A0100).u32(0x44, 64);
+  const size_t g = qx5::kGwConnectDataOffset;
+  a.u32(g + 0x00, 7).u32(g + 0x0C, 7).u32(g + 0x1C, 16).u16(g + 0x2C, 3).u8(g + 0x30, 0).u8(g + 0x33, 0);
+  a.text(g + 0x55, "QX5USER").text(g + 0x876, "QX5USER");
+  a.i32(0x1580, 4).i32(0x14E8, 12).i32(0x1510, 40).i32(0x14B0, 100000).u32(0x17D8, 0x210B0000);
+  a.i32(0x1584, 1766102400).i32(0x1588, 125);
+  d.record("SQLE_APPCB", a, 0x21050000);
+
+  qx5test::Data s(64);
+  s.text(0x00, "SQLEACB");
+  d.record("SQLE_ACB", s, 0x21050000);
+}
+
 }  // namespace
 
 void addServicesSecondSamples(qx5test::DumpBuilder& d) {
   addApplicationGroupBlocks(d);
   addAgentBlocks(d);
+  addApplicationBlock(d);
 }
 
 }  // namespace qx5sample

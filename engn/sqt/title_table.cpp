@@ -115,18 +115,18 @@ void psm_pd_print_pvmMemory(const RouteCall& c) {
 
 constexpr Route kTitleTable[] = {
     // row 1
-    PENDING_DATA_LEN("SQLEACB", fmt_SQLE_ACB),
-    PENDING_DATA_LEN("ACB", fmt_SQLE_ACB),
-    PENDING_DATA_LEN("SQLE_ACB", fmt_SQLE_ACB),
-    PENDING_DATA_LEN("sqleacb", fmt_SQLE_ACB),
-    PENDING_DATA_LEN("acb", fmt_SQLE_ACB),
+    ROUTE_DATA_LEN("SQLEACB", fmt_SQLE_ACB, kAnyLength),
+    ROUTE_DATA_LEN("ACB", fmt_SQLE_ACB, kAnyLength),
+    ROUTE_DATA_LEN("SQLE_ACB", fmt_SQLE_ACB, kAnyLength),
+    ROUTE_DATA_LEN("sqleacb", fmt_SQLE_ACB, kAnyLength),
+    ROUTE_DATA_LEN("acb", fmt_SQLE_ACB, kAnyLength),
     // row 2
-    PENDING_DATA_LEN("SQLEAPPCB", fmt_SQLE_APPCB),
-    PENDING_DATA_LEN("APPCB", fmt_SQLE_APPCB),
-    PENDING_DATA_LEN("SQLE_APPCB", fmt_SQLE_APPCB),
-    PENDING_DATA_LEN("SQLE_APP_CB", fmt_SQLE_APPCB),
-    PENDING_DATA_LEN("sqleappcb", fmt_SQLE_APPCB),
-    PENDING_DATA_LEN("appcb", fmt_SQLE_APPCB),
+    ROUTE_DATA_LEN("SQLEAPPCB", fmt_SQLE_APPCB, kSQLE_APPCB),
+    ROUTE_DATA_LEN("APPCB", fmt_SQLE_APPCB, kSQLE_APPCB),
+    ROUTE_DATA_LEN("SQLE_APPCB", fmt_SQLE_APPCB, kSQLE_APPCB),
+    ROUTE_DATA_LEN("SQLE_APP_CB", fmt_SQLE_APPCB, kSQLE_APPCB),
+    ROUTE_DATA_LEN("sqleappcb", fmt_SQLE_APPCB, kSQLE_APPCB),
+    ROUTE_DATA_LEN("appcb", fmt_SQLE_APPCB, kSQLE_APPCB),
     // row 3
     ROUTE_DATA_LEN("SQLEAGENTCB", fmt_SQLE_AGENTCB, kSQLE_AGENTCB),
     ROUTE_DATA_LEN("AGENTCB", fmt_SQLE_AGENTCB, kSQLE_AGENTCB),

@@ -4,3 +4,4 @@
 
 #include "formatters/services/sqle_app_blocks.h"
 #include "formatters/services/sqle_agentcb.h"
+#include "formatters/services/sqle_appcb.h"

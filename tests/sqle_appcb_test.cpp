@@ -21,7 +21,6 @@ using qx5test::view;
 namespace {
 
 constexpr uint32_t kSize = 0x1979;
-constexpr uint32_t kGw = 0x128;
 
 std::string appcb(const Data& d) {
   Out out;

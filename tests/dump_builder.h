@@ -20,6 +20,12 @@ class Data {
   Data& u32(size_t off, uint32_t v) { return put(off, v, 4); }
   Data& u64(size_t off, uint64_t v) { return put(off, v, 8); }
   Data& i32(size_t off, int32_t v) { return put(off, static_cast<uint32_t>(v), 4); }
+  // An IEEE double as the engine stores it (little-endian).
+  Data& f64(size_t off, double v) {
+    uint64_t w;
+    std::memcpy(&w, &v, 8);
+    return u64(off, w);
+  }
   Data& bytes(size_t off, std::initializer_list<uint8_t> v) {
     grow(off + v.size());
     size_t k = off;

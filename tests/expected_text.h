@@ -9,6 +9,9 @@
 // plus the small byte helpers the tests build their records with.
 #pragma once
 
+#include <cstdarg>
+#include <cstdio>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -116,6 +119,20 @@ inline std::vector<uint8_t> seq(uint8_t first, size_t n) {
 // n bytes of d from off.
 inline std::vector<uint8_t> slice(const Data& d, size_t off, size_t n) {
   return std::vector<uint8_t>(d.vec().begin() + static_cast<long>(off), d.vec().begin() + static_cast<long>(off + n));
+}
+
+// ---- C library formats ------------------------------------------------------
+
+// A line as the C library's own printf writes it, for expected text whose
+// format the record's layout quotes.
+inline std::string cfmt(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+inline std::string cfmt(const char* fmt, ...) {
+  char b[512];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(b, sizeof b, fmt, ap);
+  va_end(ap);
+  return b;
 }
 
 }  // namespace qx5test

@@ -20,22 +20,7 @@ using qx5::Out;
 using qx5test::Data;
 using qx5test::view;
 
-// Expected lines from the C library's own printf.
-std::string f(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string f(const char* fmt, ...) {
-  char b[400];
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(b, sizeof b, fmt, ap);
-  va_end(ap);
-  return b;
-}
-
-void putDouble(Data& d, size_t off, double v) {
-  uint64_t w;
-  std::memcpy(&w, &v, 8);
-  d.u64(off, w);
-}
+using qx5test::cfmt;
 
 std::string run(int32_t (*fmt)(Out&, Bytes), const Data& d) {
   Out out;
@@ -44,14 +29,14 @@ std::string run(int32_t (*fmt)(Out&, Bytes), const Data& d) {
 }
 
 std::string timerText(int count, unsigned status, const char* seconds, const char* micros) {
-  return f("                count %d \n", count) + f("                status %u \n", status) +
+  return cfmt("                count %d \n", count) + cfmt("                status %u \n", status) +
          "                seconds: " + seconds + " \n" + "                micros: " + micros + " \n";
 }
 const std::string kZeroTimer = timerText(0, 0, "0.000000", "0.000000");
 
 std::string historyText(unsigned array, unsigned n, unsigned max, unsigned cur, unsigned next) {
-  return f("        array: 0x%08X \n", array) + f("        numEntries: %u \n", n) + f("        maxEntries: %u \n", max) +
-         f("        curEntry: %u \n", cur) + f("        nextEntry: %u \n", next);
+  return cfmt("        array: 0x%08X \n", array) + cfmt("        numEntries: %u \n", n) + cfmt("        maxEntries: %u \n", max) +
+         cfmt("        curEntry: %u \n", cur) + cfmt("        nextEntry: %u \n", next);
 }
 const std::string kZeroHistory = historyText(0, 0, 0, 0, 0);
 
@@ -94,11 +79,11 @@ TEST(StmmHistoryAndStats, PrintTheirWords) {
 
   Data s(48);
   s.u32(0, 12);
-  putDouble(s, 8, 9.5);
-  putDouble(s, 16, -0.25);
-  putDouble(s, 24, 3.0);
-  putDouble(s, 32, 777.0);  // not printed
-  putDouble(s, 40, 1.125);
+  s.f64(8, 9.5);
+  s.f64(16, -0.25);
+  s.f64(24, 3.0);
+  s.f64(32, 777.0);  // not printed
+  s.f64(40, 1.125);
   Out out2;
   qx5::printStmmStats(out2, view(s.vec()));
   EXPECT_EQ(out2.text(),
@@ -118,16 +103,16 @@ const char kSep[] = "-> ----------------------------------------- \n";
 std::string twConfigText(unsigned i, const Data& d, size_t off) {
   (void)d;
   (void)off;
-  return f("    -> TW config[%u] \n", i) + f("        totalTimeInMicrosReported %f \n", 1.5 * i) +
+  return cfmt("    -> TW config[%u] \n", i) + cfmt("        totalTimeInMicrosReported %f \n", 1.5 * i) +
          "        totalTimeInMicrosFailed 0.000000 \n"
          "        totalTimeInMicrosMultiWindowSorts 0.000000 \n"
          "        totalTimeInMicrosSingleWindowSorts 0.000000 \n"
          "        totalTimeInMicrosActiveSorts 0.000000 \n"
          "        totalTimeInMicrosMultiWindowHJs 0.000000 \n"
          "        totalTimeInMicrosSingleWindowHJs 0.000000 \n" +
-         f("        totalTimeInMicrosActiveHJs %f \n", 2.0 * i) + f("        numMerge %u \n", 10 * i) +
+         cfmt("        totalTimeInMicrosActiveHJs %f \n", 2.0 * i) + cfmt("        numMerge %u \n", 10 * i) +
          "        numMultiMerge 0 \n        numLeftOvers 0 \n        numHashLoop 0 \n" +
-         f("        numFailed %u \n", 10 * i + 4);
+         cfmt("        numFailed %u \n", 10 * i + 4);
 }
 
 TEST(StmmSortDb, PrintsEveryPartInTheEnginesOrder) {
@@ -136,9 +121,9 @@ TEST(StmmSortDb, PrintsEveryPartInTheEnginesOrder) {
   // system averages: the read statistic has a running timer and values
   putTimer(d, 8 + 72, 2, 1, 3, 0);
   d.u32(8 + 72 + 24, 0x3A100000).u32(8 + 72 + 28, 3);
-  putDouble(d, 8 + 72 + 48, 12.5);
-  putDouble(d, 8 + 72 + 56, 4.0);
-  putDouble(d, 8 + 72 + 64, 0.5);
+  d.f64(8 + 72 + 48, 12.5);
+  d.f64(8 + 72 + 56, 4.0);
+  d.f64(8 + 72 + 64, 0.5);
   d.u32(8 + 360, 0x5A5A);
   d.u32(380, 1000).u32(384, 2000).u32(392, 0x3A200000).u32(396, 7).u32(412, 0x3A300000);
   putTimer(d, 432, 1, 2, 1, 0);
@@ -151,21 +136,21 @@ TEST(StmmSortDb, PrintsEveryPartInTheEnginesOrder) {
   for (uint32_t k = 0; k < 10; ++k) d.u32(1576 + 100 + 4 * k, 50 + k);
   for (uint32_t i = 0; i < 8; ++i) {
     const size_t c = 1576 + 144 + 88 * i;
-    putDouble(d, c, 1.5 * i);
-    putDouble(d, c + 56, 2.0 * i);
+    d.f64(c, 1.5 * i);
+    d.f64(c + 56, 2.0 * i);
     d.u32(c + 64, 10 * i).u32(c + 80, 10 * i + 4);
   }
   putTimer(d, 3472, 1, 0, 60, 0);
   d.u32(3496, 30).u32(3500, 41).u32(3504, 42).u32(3508, 43);
-  putDouble(d, 3512, 0.75);
-  putDouble(d, 3520, 1.25);
+  d.f64(3512, 0.75);
+  d.f64(3520, 1.25);
   d.u32(3528, 44);
-  putDouble(d, 3536, 0.125);
-  putDouble(d, 3544, 2.5);
+  d.f64(3536, 0.125);
+  d.f64(3544, 2.5);
   d.u32(3552, 45).u32(3556, 46);
   for (uint32_t i = 0; i < 8; ++i) {
     d.u32(3564 + 24 * i, 100 + i).u32(3568 + 24 * i, 200 + i).u32(3572 + 24 * i, 300 + i);
-    putDouble(d, 3576 + 24 * i, 0.5 * i);
+    d.f64(3576 + 24 * i, 0.5 * i);
   }
 
   std::string expected =
@@ -198,9 +183,9 @@ TEST(StmmSortDb, PrintsEveryPartInTheEnginesOrder) {
   for (unsigned i = 0; i < 8; ++i) expected += twConfigText(i, d, 0);
   expected += std::string(kSep) + "-> SortMemBrokerConfigurations: \n";
   for (unsigned i = 0; i < 8; ++i)
-    expected += f("    -> SortMemBrokerConfig[%u]: \n", i) + f("        reservedSortHeap: %u \n", 100 + i) +
-                f("        sortHeapThres: %u \n", 200 + i) + f("        sortHeap: %u \n", 300 + i) +
-                f("        realSHT_to_simSHT_ratio: %f \n", 0.5 * i);
+    expected += cfmt("    -> SortMemBrokerConfig[%u]: \n", i) + cfmt("        reservedSortHeap: %u \n", 100 + i) +
+                cfmt("        sortHeapThres: %u \n", 200 + i) + cfmt("        sortHeap: %u \n", 300 + i) +
+                cfmt("        realSHT_to_simSHT_ratio: %f \n", 0.5 * i);
   EXPECT_EQ(run(qx5::fmt_STMM_SORT_DB, d), expected);
 }
 
@@ -210,7 +195,7 @@ TEST(StmmSortDbHistoryArray, SixValuesALineLastFirst) {
     std::string text;
   };
   const std::string b = "           ";
-  auto v = [](int k) { return f("%f\t", 1.0 * k); };
+  auto v = [](int k) { return cfmt("%f\t", 1.0 * k); };
   const Case cases[] = {
       {0, b + "Number of entries dumped: 0\n\n"},
       {7, b + "Number of entries dumped: 0\n\n"},
@@ -221,14 +206,14 @@ TEST(StmmSortDbHistoryArray, SixValuesALineLastFirst) {
   };
   for (const Case& c : cases) {
     Data d(c.bytes, 0xEE);
-    for (uint32_t k = 0; k < c.bytes / 8; ++k) putDouble(d, 8 * k, 1.0 + k);
+    for (uint32_t k = 0; k < c.bytes / 8; ++k) d.f64(8 * k, 1.0 + k);
     EXPECT_EQ(run(qx5::fmt_STMM_SORT_DB_HA, d), c.text) << c.bytes;
   }
 }
 
 TEST(StmmSmallRecords, SlidingWindowDoubleAndOperatorAllocation) {
   Data w(8);
-  putDouble(w, 0, -12.75);
+  w.f64(0, -12.75);
   EXPECT_EQ(run(qx5::fmt_STMM_SORT_SLID_WIND_DOUBLE, w), "array value: -12.750000\n");
   for (uint8_t flag : {0, 1, 0x80}) {
     Data a(21);
@@ -248,10 +233,10 @@ TEST(StmmHashJoin, MonitorWithEstimatesAndPartitionConfigurations) {
   Data d(696);
   d.text(0, "HJMON");
   putTimer(d, 8, 1, 0, 1, 0);
-  putDouble(d, 80, 65536.0);
+  d.f64(80, 65536.0);
   d.i32(88, -8);
-  putDouble(d, 96, 1.5);
-  putDouble(d, 128, 42.0);
+  d.f64(96, 1.5);
+  d.f64(128, 42.0);
   d.i32(136, 512).u8(140, 2).u8(141, 0xFF);
   d.u64(168, 10000000000ull).u64(176, 5).u32(184, 7).u32(188, 8).u32(192, 9).u32(196, 10).u32(200, 11);
   d.u32(204, 12).u32(208, 13).u8(213, 200);
@@ -287,14 +272,14 @@ TEST(StmmHashJoin, MonitorWithEstimatesAndPartitionConfigurations) {
                          "    -> ----------------------------------------- \n"
                          "    -> HJ Partition Monitors: \n";
   for (unsigned i = 0; i < 8; ++i)
-    expected += f("      HJ - -> config[%u]: \n", i) + f("        iNrPartitions: %d \n", -static_cast<int>(i)) +
+    expected += cfmt("      HJ - -> config[%u]: \n", i) + cfmt("        iNrPartitions: %d \n", -static_cast<int>(i)) +
                 "        iHeapLimit: 0 \n        iHeapPages: 0 \n        iNrBlocksUsed: 0 \n"
                 "        iNrBlocksLimit: 0 \n        iNrBlocksLimitMax: 0 \n" +
-                f("        iNrBlocksBuildRel: %u \n", 4000000000u + i) +
+                cfmt("        iNrBlocksBuildRel: %u \n", 4000000000u + i) +
                 "        iNrBlocksProbeRel: 0 \n        iNumRead: 0 \n        iNumWrite: 0 \n"
                 "        iNumLeftOvers: 0 \n" +
-                f("        iNumHashLoops: %u \n", i) + f("        useBitFilters: %d \n", i) +
-                "        allPartsInMemory: 3 \n" + f("        bFailStatus %c \n", i % 2 ? 'T' : 'F');
+                cfmt("        iNumHashLoops: %u \n", i) + cfmt("        useBitFilters: %d \n", i) +
+                "        allPartsInMemory: 3 \n" + cfmt("        bFailStatus %c \n", i % 2 ? 'T' : 'F');
   EXPECT_EQ(run(qx5::fmt_STMM_HJ_MON, d), expected);
 }
 
@@ -322,8 +307,8 @@ TEST(StmmHashJoin, PartitionMonitorPrintsItsFlagLettersAndConfigurations) {
                          "            HJP - bPartitionFlushed F \n"
                          "           HJP - Configurations: \n";
   for (unsigned i = 0; i < 8; ++i)
-    expected += f("              HJP - config[%u]: \n", i) + f("                iNumBuildBytes: %u \n", 100 + i) +
-                f("                iNumProbeBytes: %d \n", -static_cast<int>(i)) +
+    expected += cfmt("              HJP - config[%u]: \n", i) + cfmt("                iNumBuildBytes: %u \n", 100 + i) +
+                cfmt("                iNumProbeBytes: %d \n", -static_cast<int>(i)) +
                 "                iInMemNrBlocks: -1 \n"
                 "                iNrBlocksBuildRel: 0 \n"
                 "                iNrBlocksProbeRel: 0 \n"
@@ -340,8 +325,8 @@ TEST(StmmSortList, MonitorWithEstimatesBenefitAndConfigurations) {
   d.text(0, "SORTLIST");
   for (uint32_t k = 0; k < 9; ++k) d.u32(128 + 4 * k, 20 + k);
   d.i32(164, -36).u32(168, 40).u32(176, 48).u32(180, 52).u32(184, 56).u32(188, 60).u8(192, 1);
-  putDouble(d, 200, 1.0);
-  putDouble(d, 224, 4.0);
+  d.f64(200, 1.0);
+  d.f64(224, 4.0);
   d.u32(232, 3).u32(236, 256);
   d.u64(264, 99999999999ull).u32(272, 1).u32(276, 2).u32(280, 3).u32(284, 4).u32(288, 5).u32(292, 6).u32(296, 7);
   d.u8(300, 0).u8(301, 9);
@@ -387,11 +372,11 @@ TEST(StmmSortList, MonitorWithEstimatesBenefitAndConfigurations) {
                          "    SL - bResizable T \n"
                          "    SL - Configurations: \n";
   for (unsigned i = 0; i < 8; ++i)
-    expected += f("      SL - -> config[%u]: \n", i) + f("        reservedSBMemory: %u \n", 1000 + i) +
+    expected += cfmt("      SL - -> config[%u]: \n", i) + cfmt("        reservedSBMemory: %u \n", 1000 + i) +
                 "        numSpills: 0 \n        reservedMBMemory: 0 \n        mergeWidth: 0 \n"
                 "        mergePasses: 0 \n        prodMergeWidths: 7 \n        bFailStatus F \n"
                 "        bInMemoryMerge F \n" +
-                f("        bEstFSEQ %c \n", i == 7 ? 'T' : 'F');
+                cfmt("        bEstFSEQ %c \n", i == 7 ? 'T' : 'F');
   EXPECT_EQ(run(qx5::fmt_STMM_SORT_SL, d), expected);
 }
 
@@ -415,10 +400,10 @@ TEST(StmmSortBuffer, MonitorAndConfigurations) {
                          "            SB - bResizable T \n"
                          "            SB - Configurations: \n";
   for (unsigned i = 0; i < 8; ++i)
-    expected += f("              SB - -> config[%u] \n", i) + f("                  sortHeap: %u \n", 10 + i) +
+    expected += cfmt("              SB - -> config[%u] \n", i) + cfmt("                  sortHeap: %u \n", 10 + i) +
                 "                  buffPages: 0 \n                  treePages: 0 \n                  stackPages: 0 \n"
                 "                  reservedSBMemory: 0 \n" +
-                f("                  maxNumTreeNodes: %u \n", 20 + i);
+                cfmt("                  maxNumTreeNodes: %u \n", 20 + i);
   EXPECT_EQ(run(qx5::fmt_STMM_SORT_SB, d), expected);
 }
 

@@ -20,22 +20,7 @@ using qx5::Out;
 using qx5test::Data;
 using qx5test::view;
 
-// Expected lines from the C library's own printf.
-std::string f(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string f(const char* fmt, ...) {
-  char b[400];
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(b, sizeof b, fmt, ap);
-  va_end(ap);
-  return b;
-}
-
-void putDouble(Data& d, size_t off, double v) {
-  uint64_t w;
-  std::memcpy(&w, &v, 8);
-  d.u64(off, w);
-}
+using qx5test::cfmt;
 
 std::string run(int32_t (*fmt)(Out&, Bytes), const Data& d) {
   Out out;
@@ -44,8 +29,8 @@ std::string run(int32_t (*fmt)(Out&, Bytes), const Data& d) {
 }
 
 std::string historyText(unsigned array, unsigned n, unsigned max, unsigned cur, unsigned next) {
-  return f("        array: 0x%08X \n", array) + f("        numEntries: %u \n", n) + f("        maxEntries: %u \n", max) +
-         f("        curEntry: %u \n", cur) + f("        nextEntry: %u \n", next);
+  return cfmt("        array: 0x%08X \n", array) + cfmt("        numEntries: %u \n", n) + cfmt("        maxEntries: %u \n", max) +
+         cfmt("        curEntry: %u \n", cur) + cfmt("        nextEntry: %u \n", next);
 }
 
 TEST(StmmGlobalCb, PrintsRawIdFlagsOptionsWindowsAndTheSortMonitorStatic) {
@@ -67,7 +52,7 @@ TEST(StmmGlobalCb, PrintsRawIdFlagsOptionsWindowsAndTheSortMonitorStatic) {
                          "lastStmmOptConfigParm[2]: 7  \n"
                          "lastStmmOptConfigParm[3]: 0  \n";
   for (unsigned i = 0; i < 4; ++i)
-    expected += f(" ->stmmOptConfigSlidingWind[%d]  \n", i) + historyText(0x3B000000 + i, i + 1, 0, 0, 9);
+    expected += cfmt(" ->stmmOptConfigSlidingWind[%d]  \n", i) + historyText(0x3B000000 + i, i + 1, 0, 0, 9);
   expected +=
       "IsBPTuningOn:1  \n"
       "stmmCurrentInterval: 123456789012345  \n"
@@ -90,16 +75,16 @@ TEST(StmmGlobalCb, PrintsRawIdFlagsOptionsWindowsAndTheSortMonitorStatic) {
 TEST(StmmModels, FourBitMimoAndIs) {
   Data b(20);
   b.u32(0, 4000000000u).u32(16, 12);
-  putDouble(b, 8, 0.5);
+  b.f64(8, 0.5);
   EXPECT_EQ(run(qx5::fmt_STMM_4BIT, b), "size: 4000000000\noscillationFactor: 0.500000 \nhistory: 12\n");
 
   Data m(520);
   m.u8(0, 0x10).u8(1, 0).u32(4, 3).u32(8, 4).u64(32, 0x0000000700000009ull);
-  putDouble(m, 16, -1.5);
-  putDouble(m, 24, 1000.25);
+  m.f64(16, -1.5);
+  m.f64(24, 1000.25);
   for (uint32_t i = 0; i < 40; ++i) {
     m.u32(40 + 4 * i, 1000 * i);
-    putDouble(m, 200 + 8 * i, 0.5 * i);
+    m.f64(200 + 8 * i, 0.5 * i);
   }
   std::string expected =
       "bHaveWeStartedUsingMIMO: 1 \n"
@@ -109,13 +94,13 @@ TEST(StmmModels, FourBitMimoAndIs) {
       "slopeFactor: -1.500000 \n"
       "weightedHistoricalBenefit: 1000.250000 \n"
       "lastIntervalSeen: 9 \n";
-  for (unsigned i = 0; i < 40; ++i) expected += f("size[%u]: %u \n", i, 1000 * i) + f("benefit[%u]: %f \n", i, 0.5 * i);
+  for (unsigned i = 0; i < 40; ++i) expected += cfmt("size[%u]: %u \n", i, 1000 * i) + cfmt("benefit[%u]: %f \n", i, 0.5 * i);
   EXPECT_EQ(run(qx5::fmt_STMM_MIMO, m), expected);
 
   Data is(160);
-  for (uint32_t i = 0; i < 20; ++i) putDouble(is, 8 * i, i - 10.0);
+  for (uint32_t i = 0; i < 20; ++i) is.f64(8 * i, i - 10.0);
   expected.clear();
-  for (int i = 0; i < 20; ++i) expected += f("value[%d]: %f\n", i, i - 10.0);
+  for (int i = 0; i < 20; ++i) expected += cfmt("value[%d]: %f\n", i, i - 10.0);
   EXPECT_EQ(run(qx5::fmt_STMM_IS, is), expected);
 }
 
@@ -123,11 +108,11 @@ Data costBenefit(uint64_t consumer) {
   Data d(289);
   d.u32(0, 0x3C000000).u32(4, 0);
   d.u32(8, 1000).u32(12, 2).u32(16, 300);
-  putDouble(d, 24, 0.125);
+  d.f64(24, 0.125);
   d.u32(32, 900).u32(36, 0).u32(40, 4000000000u);
-  putDouble(d, 48, 2.0);
+  d.f64(48, 2.0);
   d.u64(56, 10).u64(64, 20).u64(72, 5).u64(80, 25);
-  putDouble(d, 88, 60.0);
+  d.f64(88, 60.0);
   d.u64(96, static_cast<uint64_t>(-8)).u64(104, 8).u64(128, consumer).u64(136, 77).u32(144, 4096);
   d.u32(148, 0x31424451).u32(152, 0x300).u32(156, 4);  // "QDB1" and a NUL: also the buffer pool name
   d.i32(276, -2).u32(280, 0x3C100000).u32(284, 55).u8(288, 0x40);
@@ -201,7 +186,7 @@ TEST(StmmOptConfig, PrintsItsOwnBlock) {
       "lastStmmOptConfigParm[2]: 0  \n"
       "lastStmmOptConfigParm[3]: 0  \n";
   for (unsigned i = 0; i < 4; ++i)
-    expected += f(" ->stmmOptConfigSlidingWind[%d]  \n", i) + historyText(i == 0 ? 0x11 : 0, 0, 0, 0, 0);
+    expected += cfmt(" ->stmmOptConfigSlidingWind[%d]  \n", i) + historyText(i == 0 ? 0x11 : 0, 0, 0, 0, 0);
   expected += "IsBPTuningOn:0  \n";
   EXPECT_EQ(out.text(), expected);
 }

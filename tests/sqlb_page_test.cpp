@@ -21,6 +21,7 @@ using qx5test::Data;
 using qx5test::field;
 using qx5test::header;
 using qx5test::headerLine;
+using qx5test::label;
 using qx5test::outsideNotice;
 using qx5test::pageOf;
 using qx5test::rowC;
@@ -105,6 +106,34 @@ TEST(SqlbPage, DispatchByTheLowFourBitsOfTheObjectType) {
       rows += rowC(off, off - 48, {v.begin() + off, v.begin() + (off + 16 < 100 ? off + 16 : 100)});
     EXPECT_EQ(t.substr(dump), rows) << int(c.objectType);
   }
+}
+
+TEST(SqlbPage, UnmappedPage) {
+  Out out;
+  FormatContext ctx;
+  ctx.level = 1;
+  EXPECT_EQ(qx5::fmt_SQLB_PAGE(out, ctx, qx5::Bytes(), 0), 0);
+  EXPECT_EQ(out.text(), "      SQLB_PAGE : PAGE IS UNMAPPED\n");
+  EXPECT_EQ(ctx.level, 1);
+}
+
+// The page formatters run one level below the caller's: a data page's
+// header at level 1, its slots and records at level 2.
+TEST(SqlbPage, DataPageRunsOneLevelDeeper) {
+  Data d = pageOf(120, 0x00, 4);
+  d.u16(48, 1).u16(68, 100 - 68);
+  d.u8(100, 0x00).u16(102, 12).u8(104, 0x01).u16(106, 4).text(108, "ROW1");
+  Out out;
+  FormatContext ctx;
+  qx5::fmt_SQLB_PAGE(out, ctx, view(d, 0x100), 120);
+  const std::string& t = out.text();
+  EXPECT_NE(t.find(header(1, "SQLD_DPG_DATA", 0x100 + 48, 22) + field(2, 0, "slot_count", "1")), std::string::npos);
+  EXPECT_NE(t.find(field(2, 20, "blk.slot_dir[0]", "32") + "\n      Slot[0]:\n" + header(2, "SQLD_REC_HDR", 0x164, 4)),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find(label(3, 4, "dmsRecData") + "\n" + rowC(0, -1, {'R', 'O', 'W', '1'}) + "\n" + "HEX DUMP:\n"),
+            std::string::npos)
+      << t;
 }
 
 TEST(SqlbPage, TitlesWithAPageNumberReachThePageFormatter) {

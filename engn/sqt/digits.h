@@ -72,9 +72,21 @@ inline constexpr struct HexPairs {
   }
 } kHexPairs;
 
+// Exactly the four digits of v (at most 0xFFFF), and exactly the eight of v
+// (at most 0xFFFFFFFF).
+inline char* hex4(char* p, uint64_t v) {
+  std::memcpy(p, kHexPairs.text + 2 * ((v >> 8) & 0xFF), 2);
+  std::memcpy(p + 2, kHexPairs.text + 2 * (v & 0xFF), 2);
+  return p + 4;
+}
+inline char* hex8(char* p, uint64_t v) { return hex4(hex4(p, v >> 16), v & 0xFFFF); }
+
 // "%X" with at least minDigits digits ("%04X", "%08X", "%016I64X"), upper
-// case: the digits are written from the last, two at a time.
+// case: the digits are written from the last, two at a time. The usual
+// widths of offsets and words take a shorter way.
 inline char* hex(char* p, uint64_t v, unsigned minDigits) {
+  if (minDigits == 4 && v <= 0xFFFF) return hex4(p, v);
+  if (minDigits == 8 && v <= 0xFFFFFFFF) return hex8(p, v);
   unsigned n = hexDigits(v);
   if (n < minDigits) n = minDigits;
   unsigned k = n;

@@ -148,7 +148,7 @@ void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   const bool wide = readWidth(f.read) == 8;
   const int64_t sv = readValue(s, f.off, f.read);
   const uint64_t uv = static_cast<uint64_t>(sv);
-  char buf[256];
+  char buf[257];  // a value text of up to 255 characters, its NUL or newline
   switch (f.show) {
     case Show::Dec:
       writeDecLine(out, wide ? sv : static_cast<int32_t>(sv));  // "%I64d\n" / "%d\n"

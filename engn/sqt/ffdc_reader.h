@@ -1,4 +1,4 @@
-// The FFDC dump reader: loads the file, checks every record header, collects
+// The FFDC dump reader: maps the file, checks every record header, collects
 // the records of dumped SQL sections and dispatches every other record.
 #pragma once
 

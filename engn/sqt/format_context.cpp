@@ -32,7 +32,9 @@ constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 
 // n blanks at p, stored 16 at a time (up to 15 bytes past them are
 // touched; the caller's room allows it and later text overwrites them).
 inline char* putBlanks(char* p, size_t n) {
-  for (size_t k = 0; k < n; k += 16) std::memcpy(p + k, kBlanks, 16);
+  if (n == 0) return p;
+  std::memcpy(p, kBlanks, 16);
+  for (size_t k = 16; k < n; k += 16) std::memcpy(p + k, kBlanks, 16);
   return p + n;
 }
 // n bytes from s to d, for the short texts of names: overlapping moves of

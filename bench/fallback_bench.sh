@@ -5,7 +5,7 @@
 #
 #   bench/fallback_bench.sh [MiB] [build-dir]
 #
-# MiB defaults to 256; the build directory (default build-bench next to the
+# MiB defaults to 256; the build directory (default build-bench in the
 # source tree) gets an optimised build of qx5fdump and the dump generator.
 # Prints the best wall-clock time of three runs of each, their CPU times and
 # peak memory, and the speed ratio. Goals: qx5fdump at least 10 times as
@@ -15,7 +15,7 @@ set -euo pipefail
 
 src="$(cd "$(dirname "$0")/.." && pwd)"
 mib="${1:-256}"
-build="${2:-$src/../build-bench}"
+build="${2:-$src/build-bench}"
 
 command -v xxd >/dev/null || { echo "fallback_bench: xxd is needed (apt-get install xxd)" >&2; exit 2; }
 

@@ -271,6 +271,40 @@ TEST(ApmReader, StreamReportsMatchTheImageReports) {
   EXPECT_EQ(r.console, sizeLine(f.size()) + "Unexpected EOF (2).\n" + report(-1, 13, 2, 1, 7, 4));
 }
 
+// The walk's one buffer holds what the file can bring, up to the longest
+// record: a record that declares more data than the file holds reads what
+// is there, through a stream as from memory, and the longest record fits.
+TEST(ApmReader, OneBufferForWhatTheFileCanBring) {
+  struct Case {
+    const char* what;
+    Buf file;
+    std::string message;  // console text after the size line
+    size_t text;          // bytes of type-1 text printed
+  };
+  const Case cases[] = {
+      {"text declaring the longest length in a file of 20 bytes", record(1, Buf(10, 'a'), 0, 5000000),
+       report(3, 2, 1, 14, 5000000, 5000000), 0},
+      {"type 0 with 104 bytes after its length", record(0, Buf(100), 0, 404), report(1, 2, 0, 104, 404, 404), 0},
+      {"a short record, then one the file cannot hold", cat({record(1, text("ab")), record(2, Buf(30), 0, 928)}),
+       report(5, 14, 2, 34, 928, 928), 2},
+      {"the longest record", record(1, Buf(qx5::kApmMaxRecordLength, 'y')), "", qx5::kApmMaxRecordLength},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::FILE* in = qx5test::tempFileWith(c.file);
+    ASSERT_NE(in, nullptr);
+    const Outcome fromFile =
+        qx5test::captureRun([&](Out& out) { return qx5::formatAPMDumpFile("a.dmp", in, out, 0, false); });
+    std::fclose(in);
+    for (const Outcome& r : {fromFile, runImage(c.file)}) {
+      EXPECT_EQ(r.ended, !c.message.empty());
+      EXPECT_EQ(r.code, c.message.empty() ? 0 : 4);
+      EXPECT_EQ(r.console, sizeLine(c.file.size()) + c.message);
+      EXPECT_EQ(r.out.size(), c.text);
+    }
+  }
+}
+
 TEST(ApmReader, SizeLineOfAFileLargerThan2GiBIsNotNegative) {
   // A sparse file of 3 GiB whose first record (type 0, length 0) is of the
   // wrong size: the walk reads one record and reports.

@@ -1,6 +1,7 @@
 // The FFDC reader: the record walk, every header check with its message and
 // exit code, and what is kept in the output when a check fails.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "console_capture.h"
 #include "dump_builder.h"
 #include "engn/sqt/bytes.h"
+#include "engn/sqt/dispatcher.h"
 #include "engn/sqt/ffdc_reader.h"
 #include "engn/sqt/out.h"
 #include "run_program.h"
@@ -235,6 +237,57 @@ TEST(FfdcFile, EmptyFile) {
   EXPECT_EQ(r.result, 0);
   EXPECT_EQ(r.console, "          Dump file is 0 bytes in size.\n");
   EXPECT_EQ(r.out, kSep);
+}
+
+// ---- A file that shrinks while it is read ----------------------------------
+
+// The dump file's descriptor and the size it is cut to once the first
+// record has been formatted.
+struct Shrink {
+  int fd = -1;
+  off_t to = 0;
+  bool done = false;
+};
+Shrink shrink;
+void cutAfterFirstRecord(const qx5::FormatContext&) {
+  if (shrink.done) return;
+  shrink.done = true;
+  ASSERT_EQ(ftruncate(shrink.fd, shrink.to), 0);
+}
+
+TEST(FfdcFile, FileThatShrinksWhileItIsReadEndsTheRunWithItsMessage) {
+  // FIRST (120 bytes), BIG (112 + 12288: over three pages), LAST (120).
+  auto image = DumpBuilder().record("FIRST", abcd()).record("BIG", Data(12288, 0x42)).record("LAST", abcd()).bytes();
+  ASSERT_EQ(image.size(), 12640u);
+  struct Case {
+    const char* what;
+    off_t to;
+  } const cases[] = {
+      {"to nothing: the next header lies on a page the file lost", 0},
+      {"to the first record: the next header reads zeros in the last page", 120},
+      {"to a page boundary inside the big record's data", 4096},
+      {"to the middle of a page inside the big record's data", 5000},
+      {"inside the last record's header, in the last page", 12600},
+      {"inside the last record's data: only the end of the walk sees it", 12634},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::FILE* f = qx5test::tempFileWith(image);
+    ASSERT_NE(f, nullptr);
+    shrink = {fileno(f), c.to, false};
+    const qx5::FormatContextObserver previous = qx5::setFormatContextObserver(cutAfterFirstRecord);
+    const qx5test::Captured r = readFile(f);
+    qx5::setFormatContextObserver(previous);
+    std::fclose(f);
+    EXPECT_TRUE(shrink.done);
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.console,
+              "          Dump file is 12640 bytes in size.\nqx5fdump: dump file shrank while it was read\n");
+    const std::string first = banner("FIRST", "10000000", 4) + kAbcdRecordBody;
+    EXPECT_EQ(r.out.substr(0, first.size()), first);
+    EXPECT_EQ(r.out.find(kSep + kSep), std::string::npos) << "the walk must not close normally";
+  }
 }
 
 // ---- Through the program ---------------------------------------------------

@@ -47,6 +47,8 @@ class ApmInput {
   ApmInput(std::FILE* f, uint64_t size) : f_(f), size_(size) {}
   explicit ApmInput(const Bytes& image) : image_(image), size_(image.size()) {}
 
+  // The size of the input when the walk began.
+  uint64_t size() const { return size_; }
   bool eof() const { return f_ ? std::feof(f_) != 0 : eof_; }
   uint64_t tell() const {
     if (!f_) return pos_;
@@ -106,8 +108,11 @@ uint32_t le32(const uint8_t* b) {
 }
 
 int32_t walkAPM(ApmInput& in, Out& out, int32_t detail, bool noBuildLevelCheck) {
-  // One buffer for every record: the largest data and a terminating NUL.
-  const std::unique_ptr<uint8_t[]> buffer = allocateOrEnd(uint64_t{kApmMaxRecordLength} + 1);
+  // One buffer for every record of the walk, allocated once: room for the
+  // largest data and a terminating NUL, but no more than the file holds,
+  // since no record can bring more data than that.
+  const uint32_t room = in.size() < kApmMaxRecordLength ? static_cast<uint32_t>(in.size()) : kApmMaxRecordLength;
+  const std::unique_ptr<uint8_t[]> buffer = allocateOrEnd(uint64_t{room} + 1);
   uint8_t* buf = buffer.get();
   int32_t result = 0;
   for (;;) {
@@ -146,7 +151,7 @@ int32_t walkAPM(ApmInput& in, Out& out, int32_t detail, bool noBuildLevelCheck) 
 
     // Type 0 is always read at its fixed size; the length must agree.
     const uint32_t want = type == kTypeCommon ? kind->size : length;
-    got = in.read(buf, want);
+    got = in.read(buf, want < room ? want : room);
     if (type == kTypeEventTable) {
       if (got < want) readCondition(kEventTableShortCode, location, type, got, length, kEventTableShortExpect);
       if (length < kEventTableSizeOff + 4)

@@ -1,7 +1,6 @@
 #include "ffdc_reader.h"
 
 #include <cstring>
-#include <memory>
 
 #include "dispatcher.h"
 #include "dump_file.h"
@@ -10,18 +9,33 @@
 namespace qx5 {
 
 namespace {
-[[noreturn]] void formatError(const char* message) {
+
+// A file that lost bytes while it was read ends the run with its own
+// message: its records were cut or read as zeros, so neither a header
+// check's message nor a normal end would be true.
+[[noreturn]] void endShrunk() {
+  console().write("qx5fdump: dump file shrank while it was read\n");
+  throw RunEnd{1};
+}
+
+// Every failed check first asks whether the file shrank.
+void unlessShrunk(const DumpImage* file) {
+  if (file != nullptr && file->shrank()) endShrunk();
+}
+
+[[noreturn]] void formatError(const DumpImage* file, const char* message) {
+  unlessShrunk(file);
   console().write(message);
   throw RunEnd{1};
 }
-}  // namespace
 
-uint64_t checkRecordHeader(const Bytes& image, uint64_t at, bool noBuildLevelCheck) {
-  if (!image.has(at, kRecordHeaderSize)) formatError("qx5fdump: dump data record header truncated\n");
+uint64_t checkHeader(const Bytes& image, uint64_t at, bool noBuildLevelCheck, const DumpImage* file) {
+  if (!image.has(at, kRecordHeaderSize)) formatError(file, "qx5fdump: dump data record header truncated\n");
   const DumpRecordHeader h{image.sub(at, kRecordHeaderSize)};
   if (h.eyeCatcher() != std::string_view("TFAST\r\n\0", 8))
-    formatError("qx5fdump: corrupted dump file data (eyecatcher mismatch)\n");
+    formatError(file, "qx5fdump: corrupted dump file data (eyecatcher mismatch)\n");
   if (!noBuildLevelCheck && h.buildLevel() != kBuildLevel) {
+    unlessShrunk(file);
     console().printf(
         "qx5fdump: build level mismatch.\n          dump taken on level: %s\n          qx5fdump level is: %s\n"
         "          If you want to bypass this check, specify '-f' option\n",
@@ -29,20 +43,28 @@ uint64_t checkRecordHeader(const Bytes& image, uint64_t at, bool noBuildLevelChe
     throw RunEnd{1};
   }
   if (h.platform() != kMyPlatform) {
+    unlessShrunk(file);
     console().printf("qx5fdump: dump file for incorrect platform\n          (SQLZ_MY_PLATFORM (%d) != %d)\n",
                      kMyPlatform, h.platform());
     throw RunEnd{1};
   }
   const uint64_t len = h.dataLength();
-  if (!image.has(at + kRecordHeaderSize, len)) formatError("qx5fdump: dump data truncated\n");
+  if (!image.has(at + kRecordHeaderSize, len)) formatError(file, "qx5fdump: dump data truncated\n");
   return at + kRecordHeaderSize + ((len + 7) & ~uint64_t{7});
 }
 
-int32_t formatFFDCImage(const Bytes& image, Out& out, int32_t detail, bool noBuildLevelCheck) {
+}  // namespace
+
+uint64_t checkRecordHeader(const Bytes& image, uint64_t at, bool noBuildLevelCheck) {
+  return checkHeader(image, at, noBuildLevelCheck, nullptr);
+}
+
+int32_t formatFFDCImage(const Bytes& image, Out& out, int32_t detail, bool noBuildLevelCheck,
+                        const DumpImage* file) {
   SectionContext section{};
   int32_t result = 0;
   for (uint64_t at = 0; at < image.size();) {
-    const uint64_t next = checkRecordHeader(image, at, noBuildLevelCheck);
+    const uint64_t next = checkHeader(image, at, noBuildLevelCheck, file);
     const DumpRecordHeader h{image.sub(at, kRecordHeaderSize)};
     const Bytes data = image.sub(at + kRecordHeaderSize, h.dataLength());
     const int s = sectionTitleIndex(h.title());
@@ -52,8 +74,10 @@ int32_t formatFFDCImage(const Bytes& image, Out& out, int32_t detail, bool noBui
       dispatchRecord(out, detail, noBuildLevelCheck, h.address(), data, h.title(), h.dumpDate());
       result = 0;
     }
+    if (file != nullptr && file->lostBytes()) endShrunk();
     at = next;
   }
+  if (file != nullptr && file->shrank()) endShrunk();
   out.write("========================================");
   out.write("========================================\n");
   return result;
@@ -64,17 +88,9 @@ int32_t formatFFDCDumpFile(const char* /*inputPath*/, std::FILE* in, Out& out, i
   uint64_t size = 0;
   if (!dumpFileSize(in, size)) return 2;
   console().printf("          Dump file is %u bytes in size.\n", static_cast<uint32_t>(size));
-  // Views address records with 32-bit offsets, as the dumping engine did.
-  if (size > 0xFFFFFF00ull) endOutOfMemory();
-  const std::unique_ptr<uint8_t[]> buffer = allocateOrEnd(size + 8);
-  // The image starts at the buffer's first 8-byte boundary.
-  uint8_t* image = buffer.get();
-  image += (8 - (reinterpret_cast<uintptr_t>(image) & 7)) & 7;
-  int32_t rc = std::fseek(in, 0, SEEK_SET);
-  // A short read leaves the image truncated at the bytes actually read.
-  size_t got = size ? std::fread(image, 1, size, in) : 0;
-  Bytes view(image, static_cast<uint32_t>(got), 0);
-  int32_t walk = formatFFDCImage(view, out, detail, noBuildLevelCheck);
+  const int32_t rc = std::fseek(in, 0, SEEK_SET);
+  const DumpImage image(in, size);
+  const int32_t walk = formatFFDCImage(image.view(), out, detail, noBuildLevelCheck, &image);
   return rc != 0 ? rc : walk;
 }
 

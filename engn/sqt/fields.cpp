@@ -101,6 +101,25 @@ void eachBlockLine(std::string_view indent, std::span<const FlagName> flags, uin
   }
 }
 
+// The lines of a name block (the text of writeFlagBlock), each built in
+// one piece in the output buffer.
+void writeFlagBlockLines(Out& out, size_t blanks, std::span<const FlagName> flags, uint64_t v) {
+  for (const FlagName& f : flags) {
+    if (f.mask == 0 || (v & f.mask) != f.mask) continue;
+    const size_t nameLen = std::strlen(f.name);
+    char* p = out.reserve(blanks + 4 + nameLen + 1);
+    if (p == nullptr) return;  // a closed stream drops its writes
+    std::memset(p, ' ', blanks);
+    p += blanks;
+    std::memcpy(p, "\t - ", 4);
+    p += 4;
+    std::memcpy(p, f.name, nameLen);
+    p += nameLen;
+    *p++ = '\n';
+    out.commit(p);
+  }
+}
+
 // "%02x" of each byte, in stored order, and "\n".
 void writeByteHex(Out& out, const Bytes& b) {
   static const char kDigits[] = "0123456789abcdef";
@@ -138,10 +157,18 @@ void writeHexLine(Out& out, uint64_t v, unsigned minDigits) {
   *p++ = '\n';
   out.commit(p);
 }
-// A text from a text routine and "\n" ("%s\n").
-void writeTextLine(Out& out, const char* text) {
-  out.write(text, std::strlen(text));
-  out.put('\n');
+// A text of len characters from a text routine, in buf (which has room
+// for one more), and "\n" ("%s\n").
+void writeTextLine(Out& out, char* buf, int len) {
+  buf[len] = '\n';
+  out.write(buf, static_cast<size_t>(len) + 1);
+}
+
+// "%d" of a 32-bit value, straight into the output.
+void writeInt(Out& out, int32_t v) {
+  char* p = out.reserve(digits::kMaxDigits);
+  if (p == nullptr) return;
+  out.commit(digits::dec(p, v));
 }
 
 // A pointer to a text: followed, the text stands in place of the value; a
@@ -200,7 +227,7 @@ void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   const bool wide = readWidth(f.read) == 8;
   const int64_t sv = readValue(s, f.off, f.read);
   const uint64_t uv = static_cast<uint64_t>(sv);
-  char buf[256];
+  char buf[257];  // a value text of up to 255 characters, its NUL or newline
   switch (f.show) {
     case Show::Dec:
       writeDecLine(out, wide ? sv : static_cast<int32_t>(sv));  // "%I64d\n" / "%d\n"
@@ -218,39 +245,33 @@ void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
       writePtrValue(out, static_cast<uint32_t>(uv));
       break;
     case Show::Bool:
-      formatBoolHex(static_cast<int32_t>(sv), buf);
-      writeTextLine(out, buf);
+      writeTextLine(out, buf, formatBoolHex(static_cast<int32_t>(sv), buf, sizeof buf - 1));
       break;
     case Show::Lsn:
-      formatLsn(s.sub(f.off, 6), buf);
-      writeTextLine(out, buf);
+      writeTextLine(out, buf, formatLsn(s.sub(f.off, 6), buf, sizeof buf - 1));
       break;
     case Show::Tid:
-      formatTid(s.sub(f.off, 6), buf);
-      writeTextLine(out, buf);
+      writeTextLine(out, buf, formatTid(s.sub(f.off, 6), buf, sizeof buf - 1));
       break;
     case Show::Lsn8:
-      formatLsn8(s.sub(f.off, 8), buf);
-      writeTextLine(out, buf);
+      writeTextLine(out, buf, formatLsn8(s.sub(f.off, 8), buf, sizeof buf - 1));
       break;
     case Show::ObjId:
-      formatObjId(s.sub(f.off, 9), buf);
-      writeTextLine(out, buf);
+      writeTextLine(out, buf, formatObjId(s.sub(f.off, 9), buf, sizeof buf - 1));
       break;
     case Show::SpinLock:
-      formatSpinLock(s.sub(f.off, f.len ? f.len : 4), buf);
-      writeTextLine(out, buf);
+      writeTextLine(out, buf, formatSpinLock(s.sub(f.off, f.len ? f.len : 4), buf, sizeof buf - 1));
       break;
     case Show::Latch:
-      formatSlatchCas32(s.sub(f.off, f.len ? f.len : 4), buf);
-      writeTextLine(out, buf);
+      writeTextLine(out, buf, formatSlatchCas32(s.sub(f.off, f.len ? f.len : 4), buf, sizeof buf - 1));
       break;
     case Show::Enum:
       writeCode(out, f.names, sv);
       out.put('\n');
       break;
-    case Show::EnumNum:
-      out.printf("%d (", static_cast<int32_t>(sv));
+    case Show::EnumNum:  // "%d (%s)\n"
+      writeInt(out, static_cast<int32_t>(sv));
+      out.write(" (");
       writeCode(out, f.names, sv);
       out.write(")\n");
       break;
@@ -261,8 +282,9 @@ void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
     case Show::FlagLines:
       writeFlagLines(out, ctx, f.flags, uv);
       break;
-    case Show::Text:
-      out.printf("%s\n", s.text(f.off, f.len));
+    case Show::Text:  // "%s\n"
+      out.write(s.text(f.off, f.len));
+      out.put('\n');
       break;
     case Show::HexRows:
       out.put('\n');
@@ -295,19 +317,19 @@ void writeValue(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
     case Show::Custom:
       if (f.custom) f.custom(out, ctx, s, f);
       break;
-    case Show::NameNum:
+    case Show::NameNum:  // "%s (%d)\n"
       writeCode(out, f.names, sv);
-      out.printf(" (%d)\n", static_cast<int32_t>(sv));
+      out.write(" (");
+      writeInt(out, static_cast<int32_t>(sv));
+      out.write(")\n");
       break;
     case Show::ByteHex:
       writeByteHex(out, s.sub(f.off, f.len));
       break;
-    case Show::FlagBlock: {
-      const Indent ind(ctx);
-      eachBlockLine(ind.view(), f.flags, uv, [&out](std::string_view t) { out.write(t); });
+    case Show::FlagBlock:
+      writeFlagBlockLines(out, indentBlanks(ctx), f.flags, uv);
       out.put('\n');
       break;
-    }
   }
 }
 

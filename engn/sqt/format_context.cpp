@@ -37,19 +37,57 @@ void Indent::set(int32_t n) {
   len_ = fillBlanks(buf_, n);
 }
 
+namespace {
+constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                              ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+// n blanks at p, stored 16 at a time (up to 15 bytes past them are
+// touched; the caller's room allows it and later text overwrites them).
+inline char* putBlanks(char* p, size_t n) {
+  if (n == 0) return p;
+  std::memcpy(p, kBlanks, 16);
+  for (size_t k = 16; k < n; k += 16) std::memcpy(p + k, kBlanks, 16);
+  return p + n;
+}
+// n bytes from s to d, for the short texts of names: overlapping moves of
+// whole words instead of a call, never reading outside [s, s + n).
+inline void copyShort(char* d, const char* s, size_t n) {
+  if (n >= 8 && n <= 16) {
+    uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n > 16 && n <= 32) {
+    char a[16], b[16];
+    std::memcpy(a, s, 16);
+    std::memcpy(b, s + n - 16, 16);
+    std::memcpy(d, a, 16);
+    std::memcpy(d + n - 16, b, 16);
+  } else if (n >= 4 && n < 8) {
+    uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else if (n < 4) {
+    for (size_t k = 0; k < n; ++k) d[k] = s[k];
+  } else {
+    std::memcpy(d, s, n);
+  }
+}
+}  // namespace
+
 // Built straight in the output buffer: exactly the text of
 // "\n%s%s: Address:%p, Size:x%X, Size:%u\n".
 void writeStructHeader(Out& out, const FormatContext& ctx, const char* name, const Bytes& data, uint32_t size) {
-  const Indent ind(ctx);
   if (name == nullptr) name = "(null)";
   const size_t nameLen = std::strlen(name);
-  const std::string_view blanks = ind.view();
-  char* p = out.reserve(1 + blanks.size() + nameLen + 64);
+  const size_t blanks = indentBlanks(ctx);
+  char* p = out.reserve(1 + blanks + 16 + nameLen + 64);
   if (p == nullptr) return;  // a closed stream drops its writes
   *p++ = '\n';
-  std::memcpy(p, blanks.data(), blanks.size());
-  p += blanks.size();
-  std::memcpy(p, name, nameLen);
+  p = putBlanks(p, blanks);
+  copyShort(p, name, nameLen);
   p += nameLen;
   std::memcpy(p, ": Address:", 10);
   p = digits::hex(p + 10, data.addr(), 8);
@@ -71,16 +109,6 @@ size_t indentBlanks(const FormatContext& ctx) {
 // The field line is the most written text of the program, so it is built
 // straight in the output buffer; the text is exactly that of the formats
 // "%sx%04X\t%-30s" and "%s0X%03X\t%-30s".
-namespace {
-constexpr char kSixteenBlanks[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-// n blanks at p, stored 16 at a time (up to 15 bytes past them are
-// touched; the caller's room allows it and later text overwrites them).
-inline char* putBlanks(char* p, size_t n) {
-  for (size_t k = 0; k < n; k += 16) std::memcpy(p + k, kSixteenBlanks, 16);
-  return p + n;
-}
-}  // namespace
-
 char* putFieldLabel(char* p, size_t blanks, uint32_t offset, const char* name, size_t nameLen, FieldStyle style) {
   p = putBlanks(p, blanks);
   if (style == FieldStyle::X04) {
@@ -92,10 +120,11 @@ char* putFieldLabel(char* p, size_t blanks, uint32_t offset, const char* name, s
     p = digits::hex(p, offset, 3);
   }
   *p++ = '\t';
-  std::memcpy(p, name, nameLen);
-  p += nameLen;
-  if (nameLen < kFieldNameWidth) p = putBlanks(p, kFieldNameWidth - nameLen);
-  return p;
+  // The name over the blanks of its column ("%-30s"); the 32 blanks stay
+  // inside the caller's room.
+  std::memcpy(p, kBlanks, 32);
+  copyShort(p, name, nameLen);
+  return p + (nameLen < kFieldNameWidth ? kFieldNameWidth : nameLen);
 }
 
 void writeFieldLabel(Out& out, const FormatContext& ctx, uint32_t offset, const char* name, FieldStyle style) {
@@ -107,9 +136,20 @@ void writeFieldLabel(Out& out, const FormatContext& ctx, uint32_t offset, const 
   out.commit(putFieldLabel(p, blanks, offset, name, nameLen, style));
 }
 
+// Built straight in the output buffer: exactly the text of "%s\t  - %s\n".
 void writeFlagName(Out& out, const FormatContext& ctx, const char* name) {
-  Indent ind(ctx);
-  out.printf("%s\t  - %s\n", ind.c_str(), name);
+  if (name == nullptr) name = "(null)";
+  const size_t nameLen = std::strlen(name);
+  const size_t blanks = indentBlanks(ctx);
+  char* p = out.reserve(blanks + 16 + 5 + nameLen + 1);
+  if (p == nullptr) return;  // a closed stream drops its writes
+  p = putBlanks(p, blanks);
+  std::memcpy(p, "\t  - ", 5);
+  p += 5;
+  copyShort(p, name, nameLen);
+  p += nameLen;
+  *p++ = '\n';
+  out.commit(p);
 }
 
 void writePtrValue(Out& out, uint32_t value) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "digits.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -218,6 +220,12 @@ int buildHexAsciiLine(char* dest, const Bytes& data, int32_t length) {
   if (length < 0) length = 0;
   if (static_cast<uint32_t>(length) > data.size()) length = static_cast<int32_t>(data.size());
   int placed = length < 16 ? length : 16;
+  if (placed == 16) {  // a whole row: no byte needs its bound checked
+    const uint8_t* b = data.data();
+    for (int i = 0; i < 16; ++i) std::memcpy(dest + 2 * i + i / 4, digits::kHexPairs.text + 2 * b[i], 2);
+    for (int i = 0; i < 16; ++i) dest[39 + i] = printable(b[i]) ? static_cast<char>(b[i]) : '.';
+    return placed;
+  }
   for (int i = 0; i < placed; ++i) {
     uint8_t b = data.u8(static_cast<uint32_t>(i));
     int col = 2 * i + i / 4;

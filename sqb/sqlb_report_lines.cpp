@@ -41,6 +41,9 @@ void printReportLine(Out& out, const Bytes& data, const ReportLine& l) {
     case ReportValue::I32: printWithArg(out, l.fmt, makeArg(data.i32(off))); return;
     case ReportValue::U64: printWithArg(out, l.fmt, makeArg(data.u64(off))); return;
     case ReportValue::I64: printWithArg(out, l.fmt, makeArg(data.i64(off))); return;
+    case ReportValue::Fetch64:
+      printWithArg(out, l.fmt, makeArg(engine::ossWin32Fetch64Internal(data.sub(off, 8))));
+      return;
     case ReportValue::Low32:
       printWithArg(out, l.fmt, makeArg(static_cast<int32_t>(static_cast<uint32_t>(data.u64(off)))));
       return;

@@ -36,6 +36,7 @@ enum class ReportValue : uint8_t {
   U32,        // uint32 (also a stored pointer, for "%p")
   I32,        // int32
   U64,        // uint64
+  Fetch64,    // uint64 read with the engine's 64-bit atomic fetch
   I64,        // int64
   Low32,      // the low 32 bits of a 64-bit word, as a signed int32
   F32,        // 32-bit float, widened to double
@@ -67,7 +68,7 @@ constexpr fmtdetail::ArgSig sigOf(ReportValue v) {
       return {ArgClass::Int32, false};
     case ReportValue::U32:
       return {ArgClass::Int32, true};
-    case ReportValue::U64: case ReportValue::I64:
+    case ReportValue::U64: case ReportValue::I64: case ReportValue::Fetch64:
       return {ArgClass::Int64, false};
     case ReportValue::F32: case ReportValue::F64: case ReportValue::U32AsF64:
       return {ArgClass::Dbl, false};
@@ -124,6 +125,7 @@ consteval ReportLine u32(uint32_t off, const char* f) { return line(off, f, Repo
 consteval ReportLine i32(uint32_t off, const char* f) { return line(off, f, ReportValue::I32); }
 consteval ReportLine u64(uint32_t off, const char* f) { return line(off, f, ReportValue::U64); }
 consteval ReportLine i64(uint32_t off, const char* f) { return line(off, f, ReportValue::I64); }
+consteval ReportLine fetch64(uint32_t off, const char* f) { return line(off, f, ReportValue::Fetch64); }
 consteval ReportLine low32(uint32_t off, const char* f) { return line(off, f, ReportValue::Low32); }
 consteval ReportLine f32(uint32_t off, const char* f) { return line(off, f, ReportValue::F32); }
 consteval ReportLine f64(uint32_t off, const char* f) { return line(off, f, ReportValue::F64); }

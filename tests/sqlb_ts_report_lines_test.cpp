@@ -32,6 +32,7 @@ TEST(ReportLines, EveryValueKindReadsItsOwnWidthAndSign) {
       u32(4, "hex 0x%08x\n"),
       u64(8, "u64 %I64u\n"),
       i64(8, "i64 %I64d\n"),
+      fetch64(8, "fetch %I64u\n"),
       low32(16, "low %d\n"),
       f32(24, "f32 %f\n"),
       f64(32, "f64 %f\n"),
@@ -51,7 +52,7 @@ TEST(ReportLines, EveryValueKindReadsItsOwnWidthAndSign) {
   qx5::printReportLines(out, qx5test::view(d.vec()), lines);
   EXPECT_EQ(out.text(),
             "HEAD\nu8 241\nu16 65534\ni16 -2\nu32 4294967280\ni32 -16\nhex 0xfffffff0\n"
-            "u64 18446744071562067969\ni64 -2147483647\nlow -2\nf32 1.500000\nf64 2.500000\n"
+            "u64 18446744071562067969\ni64 -2147483647\nfetch 18446744071562067969\nlow -2\nf32 1.500000\nf64 2.500000\n"
             "asf 4294967280.000000\ntext ABCDE\none 1\nzero 0\ntf T\ntf F\ntf true\nTF FALSE\n"
             "lsn6 : F100FEFFF0FF\nlsn8 : F100FEFFF0FFFFFF\nnested:\n[block 4294967280]\n");
 }

@@ -467,9 +467,9 @@ constexpr Route kTitleTable[] = {
     PENDING_CTX_LEN("SQLB_PAGE", fmt_SQLB_PAGE),
     PENDING_CTX_LEN(prefix("SQLB_PAGE "), fmt_SQLB_PAGE),
     // row 129
-    PENDING_CTX("SQLB_BPCB", fmt_SQLB_BPCB),
+    ROUTE_CTX("SQLB_BPCB", fmt_SQLB_BPCB, kSQLB_BPCB),
     // row 130
-    PENDING_CTX("SQLB_BPD", fmt_SQLB_BPD),
+    ROUTE_CTX("SQLB_BPD", fmt_SQLB_BPD, kSQLB_BPD),
     // row 131
     ROUTE_CTX("SQLB_FIX_CB", fmt_SQLB_FIX_CB, kSQLB_FIX_CB),
     // row 132
@@ -477,7 +477,7 @@ constexpr Route kTitleTable[] = {
     // row 133
     ROUTE_CTX("SQLB_OBJECT_DESC_HEAD", fmt_SQLB_OBJECT_DESC_HEAD, kSQLB_OBJECT_DESC_HEAD),
     // row 134
-    PENDING_CTX("SQLB_pfRequest", fmt_SQLB_pfRequest),
+    ROUTE_CTX("SQLB_pfRequest", fmt_SQLB_pfRequest, kSQLB_pfRequest),
     // row 135
     PENDING_DATA("SQLB_POOL_CB", fmt_SQLB_POOL_CB),
     // row 136
@@ -566,11 +566,11 @@ constexpr Route kTitleTable[] = {
     // row 177
     ROUTE_CTX("SQLZ_VALUE", fmt_sqlz_value, ksqlz_value),
     // row 178
-    PENDING_CTX("SQLB_LATCH_DEBUG", fmt_SQLB_LATCH_DEBUG),
+    ROUTE_CTX("SQLB_LATCH_DEBUG", fmt_SQLB_LATCH_DEBUG, kSQLB_LATCH_DEBUG),
     // row 179
-    PENDING_CTX("SQLB_GLOBALS", fmt_SQLB_GLOBALS),
+    ROUTE_CTX("SQLB_GLOBALS", fmt_SQLB_GLOBALS, kSQLB_GLOBALS),
     // row 180
-    PENDING_CTX_ARRAY("SqlbFileTblRec", fmt_SqlbFileTblRec, 156),
+    ROUTE_CTX_ARRAY("SqlbFileTblRec", fmt_SqlbFileTblRec, kSqlbFileTblRec.size),
     // row 181
     ROUTE_DATA("FCM_BQS_UID", fmt_FCM_BQS_UID, kFCM_BQS_UID),
     // row 182
@@ -638,7 +638,7 @@ constexpr Route kTitleTable[] = {
     // row 213
     PENDING_DATA("SQLB_PTBL", fmt_SQLB_PTBL),
     // row 214
-    PENDING_DATA("SQLB_ESTORE_CB", fmt_SQLB_ESTORE_CB),
+    ROUTE_DATA("SQLB_ESTORE_CB", fmt_SQLB_ESTORE_CB, kSQLB_ESTORE_CB),
     // row 215
     PENDING_DATA("SQLB_CLNR_CB", fmt_SQLB_CLNR_CB),
     // row 216
@@ -666,9 +666,9 @@ constexpr Route kTitleTable[] = {
     // row 227
     PENDING_DATA("SQLB_CFG_MEM_RECORD", fmt_SQLB_CFG_MEM_RECORD),
     // row 228
-    PENDING_CTX("SQLB_PD_pfRequest", fmt_SQLB_PD_pfRequest),
+    ROUTE_CTX("SQLB_PD_pfRequest", fmt_SQLB_PD_pfRequest, kSQLB_PD_pfRequest),
     // row 229
-    PENDING_CTX("SQLB_BPDS_CB", fmt_SQLB_BPDS_CB),
+    ROUTE_CTX("SQLB_BPDS_CB", fmt_SQLB_BPDS_CB, kSQLB_BPDS_CB),
     // row 230
     ROUTE_ENGINE("SQRA PACKAGE CACHE MCB", sqlra_cache_dump_MCB),
     // row 231

@@ -3,3 +3,4 @@
 #pragma once
 
 #include "sqb/sqlb_bp_cb.h"
+#include "sqb/sqlb_bp_reports.h"

@@ -634,37 +634,37 @@ constexpr Route kTitleTable[] = {
     // row 211
     PENDING_DATA("SQLB_HASH_BUCKET_GROUP", fmt_SQLB_HASH_BUCKET_GROUP),
     // row 212
-    PENDING_DATA_CONST("SQLB_CLNR_GROUP_INFO", fmt_SQLB_CLNR_GROUP_INFO, 0),
+    ROUTE_DATA_CONST("SQLB_CLNR_GROUP_INFO", fmt_SQLB_CLNR_GROUP_INFO, kSQLB_CLNR_GROUP_INFO, 0),
     // row 213
-    PENDING_DATA("SQLB_PTBL", fmt_SQLB_PTBL),
+    ROUTE_DATA("SQLB_PTBL", fmt_SQLB_PTBL, kSQLB_PTBL),
     // row 214
     ROUTE_DATA("SQLB_ESTORE_CB", fmt_SQLB_ESTORE_CB, kSQLB_ESTORE_CB),
     // row 215
-    PENDING_DATA("SQLB_CLNR_CB", fmt_SQLB_CLNR_CB),
+    ROUTE_DATA("SQLB_CLNR_CB", fmt_SQLB_CLNR_CB, kSQLB_CLNR_CB),
     // row 216
-    PENDING_DATA("SQLB_pfCB", fmt_SQLB_pfCB),
+    ROUTE_DATA("SQLB_pfCB", fmt_SQLB_pfCB, kSQLB_pfCB),
     // row 217
     PENDING_DATA("SQLB_HATELIST", fmt_SQLB_HATELIST),
     // row 218
-    PENDING_DATA("SQLB_pfQUEUE", fmt_SQLB_pfQUEUE),
+    ROUTE_DATA("SQLB_pfQUEUE", fmt_SQLB_pfQUEUE, kSQLB_pfQUEUE),
     // row 219
     PENDING_DATA("sqlbVersionTable", fmt_sqlbVersionTable),
     // row 220
-    PENDING_DATA("SQLB_RuntimeBPDefs", fmt_SQLB_RuntimeBPDefs),
+    ROUTE_DATA("SQLB_RuntimeBPDefs", fmt_SQLB_RuntimeBPDefs, kSQLB_RuntimeBPDefs),
     // row 221
-    PENDING_DATA("SQLB_OnDiskBPDefs", fmt_SQLB_OnDiskBPDefs),
+    ROUTE_DATA("SQLB_OnDiskBPDefs", fmt_SQLB_OnDiskBPDefs, kSQLB_OnDiskBPDefs),
     // row 222
     PENDING_DATA("sqlbVersionEntry", fmt_sqlbVersionEntry),
     // row 223
-    PENDING_DATA("SQLB_BufferPool", fmt_SQLB_BufferPool),
+    ROUTE_DATA("SQLB_BufferPool", fmt_SQLB_BufferPool, kSQLB_BufferPool),
     // row 224
-    PENDING_DATA("SQLB_VIRTUALBUFFERPOOL", fmt_SQLB_VIRTUALBUFFERPOOL),
+    ROUTE_DATA("SQLB_VIRTUALBUFFERPOOL", fmt_SQLB_VIRTUALBUFFERPOOL, kSQLB_VIRTUALBUFFERPOOL),
     // row 225
-    PENDING_DATA_CONST("SQLB_BP_AREA_INFO", fmt_SQLB_BP_AREA_INFO, 0),
+    ROUTE_DATA_CONST("SQLB_BP_AREA_INFO", fmt_SQLB_BP_AREA_INFO, kSQLB_BP_AREA_INFO, 0),
     // row 226
     PENDING_DATA("SQLB_PD_BucketGroupStats", fmt_SQLB_PD_BucketGroupStats),
     // row 227
-    PENDING_DATA("SQLB_CFG_MEM_RECORD", fmt_SQLB_CFG_MEM_RECORD),
+    ROUTE_DATA("SQLB_CFG_MEM_RECORD", fmt_SQLB_CFG_MEM_RECORD, kSQLB_CFG_MEM_RECORD),
     // row 228
     ROUTE_CTX("SQLB_PD_pfRequest", fmt_SQLB_PD_pfRequest, kSQLB_PD_pfRequest),
     // row 229

@@ -58,8 +58,67 @@ void addControlBlocks(qx5test::DumpBuilder& d) {
   d.record("SQLB_PD_pfRequest", element.vec(), 0x30070280);
 }
 
+Data area(uint32_t pages) {
+  Data a(88);
+  a.u32(0, pages - 64).u32(8, 17).u32(12, pages - 1).i32(16, 250).i32(20, 40).i32(24, 38).u32(28, pages);
+  a.u32(32, 1024).u32(44, pages % 1024).u32(48, 0x32100000).u32(52, 2).u32(56, 0x32200000).u32(60, 4);
+  return a;
+}
+
+void addReports(qx5test::DumpBuilder& d) {
+  d.record("SQLB_BP_AREA_INFO", area(2000).vec(), 0x32000000);
+
+  Data cleaner(504);
+  cleaner.u32(0, 1).u32(12, 0x2).u32(48, 3).u32(52, 64).u32(156, 0x1).u32(296, 2).u32(320, 32).u32(324, 28);
+  cleaner.bytes(392, {0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x10, 0x40}).u64(440, 1765432100ull).u8(448, 1);
+  cleaner.u32(456, 120).u32(460, 900).u32(464, 300).u32(468, 57).u32(472, 12).u32(476, 40).u32(480, 400);
+  cleaner.u32(484, 8).u32(488, 90).u32(492, 2);
+  d.record("SQLB_CLNR_CB", cleaner.vec(), 0x32300000);
+
+  Data group(88);
+  group.u32(0, 0x32400000).u32(4, 0x32300000).u32(8, 4).u32(56, 0).u32(60, 4).u32(68, 0).i32(72, 0);
+  group.u32(76, 0x1).u8(80, 1).i32(84, 3);
+  d.record("SQLB_CLNR_GROUP_INFO", group.vec(), 0x32500000);
+
+  Data virt(48);
+  virt.u32(0, 0x32600000).u32(4, 4096).u32(8, 0x32610000).u32(12, 8192).u32(16, 0x32620000).u32(20, 512);
+  virt.u32(24, 0x32630000).u32(28, 8).u32(32, 0x32640000).u32(36, 4096).u32(44, 311);
+  d.record("SQLB_VIRTUALBUFFERPOOL", virt.vec(), 0x32600000);
+
+  d.record("SQLB_RuntimeBPDefs", Data(12).i32(0, 3).i32(4, 4).i32(8, 1).vec(), 0x32700000);
+  d.record("SQLB_OnDiskBPDefs", Data(8).i32(0, 3).i32(4, 4).vec(), 0x32700100);
+
+  Data ptbl(76);
+  ptbl.i32(0, 5).i32(4, 6).i32(8, 0).u32(12, 0x00000000).i32(28, 0).i32(32, 1).i32(48, 1).i32(72, 0);
+  d.record("SQLB_PTBL", ptbl.vec(), 0x32800000);
+
+  Data cfg(1072);
+  for (uint32_t i = 0; i < 67; ++i) cfg.i32(16 * i, static_cast<int32_t>(100 * i + 4));
+  d.record("SQLB_CFG_MEM_RECORD", cfg.vec(), 0x32900000);
+
+  Data pf(140 + 2 * 28);
+  pf.u32(20, 2).u32(24, 2).u8(28, 1).u32(32, 32).u32(36, 256).u32(48, 64).u32(60, 0).u32(68, 0x32A10000);
+  pf.u32(72, 0x32A20000).i32(76, 1).i32(80, 2).i32(84, 3).u32(116, 420).u32(120, 17).u32(124, 3).u32(128, 2);
+  pf.u32(132, 1).u8(136, 1).u8(137, 1);
+  pf.u32(140, 0x32A30000).i32(144, 1).u8(164, 1).u32(168, 0x32A30040).i32(172, 1).u8(192, 1);
+  d.record("SQLB_pfCB", pf.vec(), 0x32A00000);
+
+  Data queue(56);
+  queue.u16(0, 1).u16(2, 2).u32(20, 5).u32(36, 1).u32(52, 0);
+  d.record("SQLB_pfQUEUE", queue.vec(), 0x32B00000);
+
+  Data pool(208);
+  pool.i32(0, 1).i32(4, 4096).u32(8, 32).i32(204, 0);
+  const Data page = area(1000), block = area(256);
+  for (size_t i = 0; i < 88; ++i) pool.u8(12 + i, page.vec()[i]).u8(100 + i, block.vec()[i]);
+  d.record("SQLB_BufferPool", pool.vec(), 0x32C00000);
+}
+
 }  // namespace
 
-void addBufferPoolSamples(qx5test::DumpBuilder& d) { addControlBlocks(d); }
+void addBufferPoolSamples(qx5test::DumpBuilder& d) {
+  addControlBlocks(d);
+  addReports(d);
+}
 
 }  // namespace qx5sample

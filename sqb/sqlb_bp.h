@@ -4,3 +4,4 @@
 
 #include "sqb/sqlb_bp_cb.h"
 #include "sqb/sqlb_bp_reports.h"
+#include "sqb/sqlb_bp_lists.h"

@@ -114,11 +114,53 @@ void addReports(qx5test::DumpBuilder& d) {
   d.record("SQLB_BufferPool", pool.vec(), 0x32C00000);
 }
 
+void addBookkeeping(qx5test::DumpBuilder& d) {
+  d.record("sqlbVersionEntry", Data(16).u32(0, 3).u16(4, 2).u16(6, 1).i32(8, 0).u32(12, 7).vec(), 0x33000000);
+  Data table(32);
+  table.u32(0, 12).u32(8, 12).u32(12, 4).u32(16, 0xF).u32(20, 0xFFFFFFF0).u32(24, 16).u32(28, 12);
+  d.record("sqlbVersionTable", table.vec(), 0x33000100);
+  Data block(44);
+  block.u32(4, 0x33100000).u32(8, 256).u32(12, 0x0000FFFF).u32(16, 0x00FF00FF);
+  d.record("SQLB_BLOCK_DESC", block.vec(), 0x33000200);
+  d.record("SQLB_HASH_BUCKET_GROUP", Data(4).bytes(0, {0x00, 0x01, 0x00, 0x00}).vec(), 0x33000300);
+  Data stats(64);
+  stats.i32(0, 2).u32(16, 4).u32(20, 0).u32(24, 2).i32(40, 2).i32(44, 18).i32(48, 8).i32(52, 3).i32(56, 1);
+  stats.u64(8, 0x3FF8000000000000ull).u64(32, 0x3FFC000000000000ull);  // 1.5 and 1.75
+  d.record("SQLB_PD_BucketGroupStats", stats.vec(), 0x33000400);
+  d.record("SQLB_HATELIST", Data(8).u32(0, 0x33200000).u32(4, 0x33200400).vec(), 0x33000500);
+  Data hate(132);
+  hate.u32(20, 14).u32(40, 2).u32(44, 8).u32(48, 32).u8(52, 0).u32(56, 120).u32(60, 30).u8(68, 1).u32(128, 1);
+  d.record("SQLB_PD_HatelistStats", hate.vec(), 0x33000600);
+  d.record("SQLB_PD_DirtylistSetStats", Data(540).u32(404, 77).u32(536, 1).vec(), 0x33000800);
+  Data dirty(192);
+  dirty.bytes(8, {0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x20, 0x00}).u32(16, 310).u32(20, 12).u32(28, 250).u8(36, 1);
+  dirty.u32(64, 40).u32(68, 80).u32(72, 16).u32(76, 6).u32(80, 64).u32(84, 1).u32(88, 8).u32(92, 10).u32(96, 4);
+  dirty.u64(104, 1765432200ull).u64(112, 1765432100ull).u64(120, 99).u64(128, 40).u64(160, 409600);
+  dirty.bytes(136, {0, 0, 0, 0, 0, 0x02, 0x10, 0x00}).bytes(144, {0, 0, 0, 0, 0, 0x02, 0x18, 0x00});
+  dirty.bytes(152, {0, 0, 0, 0, 0, 0x02, 0x20, 0x00}).u32(180, 3).u32(184, 0).u32(188, 41);
+  d.record("SQLB_DIRTY_LIST", dirty.vec(), 0x33000A00);
+  Data totals(28);
+  totals.u32(0, 400).u32(4, 12).u32(8, 800).u32(12, 20).u32(16, 77).u32(20, 120).u32(24, 96);
+  d.record("SQLB_PD_DirtylistTotalStats", totals.vec(), 0x33000B00);
+  d.record("SQLB_PD_BP_PageStats", Data(52).u32(0, 310).u32(4, 1800).u32(8, 14).i32(12, 40).i32(20, 6).vec(),
+           0x33000C00);
+  Data summary(208);
+  summary.u32(0, 0x33300000).u32(4, 0x33300800).i32(16, 310).i32(20, 12).u32(28, 250).i32(192, 1).i32(196, 0);
+  summary.bytes(200, {0, 0, 0, 0, 0, 0x02, 0x20, 0x00});
+  d.record("SQLB_PD_DirtyList", summary.vec(), 0x33000D00);
+  d.record("SQLB_AUTHID_INFO", Data(12).u32(0, 2).u32(4, 32).u32(8, 0x33400000).vec(), 0x33000E00);
+  d.record("SQLB_AWE_INFO", Data(16).u8(0, 1).u8(1, 1).u32(4, 1).u32(8, 1).u32(12, 0x33500000).vec(), 0x33000F00);
+  Data awe(25);
+  awe.u32(0, 0).i32(4, 1).i32(8, 65536).i32(12, 8192).u32(16, 65536).u32(20, 8192).u8(24, 1);
+  d.record("SQLB_PD_AWE_VALUES", awe.vec(), 0x33500000);
+}
+
 }  // namespace
 
 void addBufferPoolSamples(qx5test::DumpBuilder& d) {
   addControlBlocks(d);
   addReports(d);
+  addBookkeeping(d);
 }
 
 }  // namespace qx5sample

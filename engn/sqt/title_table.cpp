@@ -630,9 +630,9 @@ constexpr Route kTitleTable[] = {
     // row 209
     PENDING_DATA_CONST("QG REMOTE_CONNECTION", formatQgControlBlock, 9),
     // row 210
-    PENDING_DATA("SQLB_PD_DirtyList", fmt_SQLB_PD_DirtyList),
+    ROUTE_DATA("SQLB_PD_DirtyList", fmt_SQLB_PD_DirtyList, kSQLB_PD_DirtyList),
     // row 211
-    PENDING_DATA("SQLB_HASH_BUCKET_GROUP", fmt_SQLB_HASH_BUCKET_GROUP),
+    ROUTE_DATA("SQLB_HASH_BUCKET_GROUP", fmt_SQLB_HASH_BUCKET_GROUP, kSQLB_HASH_BUCKET_GROUP),
     // row 212
     ROUTE_DATA_CONST("SQLB_CLNR_GROUP_INFO", fmt_SQLB_CLNR_GROUP_INFO, kSQLB_CLNR_GROUP_INFO, 0),
     // row 213
@@ -644,17 +644,17 @@ constexpr Route kTitleTable[] = {
     // row 216
     ROUTE_DATA("SQLB_pfCB", fmt_SQLB_pfCB, kSQLB_pfCB),
     // row 217
-    PENDING_DATA("SQLB_HATELIST", fmt_SQLB_HATELIST),
+    ROUTE_DATA("SQLB_HATELIST", fmt_SQLB_HATELIST, kSQLB_HATELIST),
     // row 218
     ROUTE_DATA("SQLB_pfQUEUE", fmt_SQLB_pfQUEUE, kSQLB_pfQUEUE),
     // row 219
-    PENDING_DATA("sqlbVersionTable", fmt_sqlbVersionTable),
+    ROUTE_DATA("sqlbVersionTable", fmt_sqlbVersionTable, ksqlbVersionTable),
     // row 220
     ROUTE_DATA("SQLB_RuntimeBPDefs", fmt_SQLB_RuntimeBPDefs, kSQLB_RuntimeBPDefs),
     // row 221
     ROUTE_DATA("SQLB_OnDiskBPDefs", fmt_SQLB_OnDiskBPDefs, kSQLB_OnDiskBPDefs),
     // row 222
-    PENDING_DATA("sqlbVersionEntry", fmt_sqlbVersionEntry),
+    ROUTE_DATA("sqlbVersionEntry", fmt_sqlbVersionEntry, ksqlbVersionEntry),
     // row 223
     ROUTE_DATA("SQLB_BufferPool", fmt_SQLB_BufferPool, kSQLB_BufferPool),
     // row 224
@@ -662,7 +662,7 @@ constexpr Route kTitleTable[] = {
     // row 225
     ROUTE_DATA_CONST("SQLB_BP_AREA_INFO", fmt_SQLB_BP_AREA_INFO, kSQLB_BP_AREA_INFO, 0),
     // row 226
-    PENDING_DATA("SQLB_PD_BucketGroupStats", fmt_SQLB_PD_BucketGroupStats),
+    ROUTE_DATA("SQLB_PD_BucketGroupStats", fmt_SQLB_PD_BucketGroupStats, kSQLB_PD_BucketGroupStats),
     // row 227
     ROUTE_DATA("SQLB_CFG_MEM_RECORD", fmt_SQLB_CFG_MEM_RECORD, kSQLB_CFG_MEM_RECORD),
     // row 228
@@ -678,13 +678,13 @@ constexpr Route kTitleTable[] = {
     // row 233
     ROUTE_ENGINE("PD SQRA ANCHOR STATEMENT", sqlra_cache_dump_dynamic_anchor_pd),
     // row 234
-    PENDING_DATA("SQLB_AWE_INFO", fmt_SQLB_AWE_INFO),
+    ROUTE_DATA("SQLB_AWE_INFO", fmt_SQLB_AWE_INFO, kSQLB_AWE_INFO),
     // row 235
-    PENDING_DATA("SQLB_PD_AWE_VALUES", fmt_SQLB_PD_AWE_VALUES),
+    ROUTE_DATA("SQLB_PD_AWE_VALUES", fmt_SQLB_PD_AWE_VALUES, kSQLB_PD_AWE_VALUES),
     // row 236
-    PENDING_DATA("SQLB_AUTHID_INFO", fmt_SQLB_AUTHID_INFO),
+    ROUTE_DATA("SQLB_AUTHID_INFO", fmt_SQLB_AUTHID_INFO, kSQLB_AUTHID_INFO),
     // row 237
-    PENDING_DATA("SQLB_BLOCK_DESC", fmt_SQLB_BLOCK_DESC),
+    ROUTE_DATA("SQLB_BLOCK_DESC", fmt_SQLB_BLOCK_DESC, kSQLB_BLOCK_DESC),
     // row 238
     ROUTE_ENGINE("SQRA STATEMENT ID", fmt_sqlra_statement_id),
     // row 239
@@ -858,15 +858,15 @@ constexpr Route kTitleTable[] = {
     // row 320
     PENDING_DATA_CONST("XMLC STRING HASH TABLE", fmt_XMLC_HASH_TABLE, 83),
     // row 321
-    PENDING_DATA("SQLB_DIRTY_LIST", fmt_SQLB_DIRTY_LIST),
+    ROUTE_DATA("SQLB_DIRTY_LIST", fmt_SQLB_DIRTY_LIST, kSQLB_DIRTY_LIST),
     // row 322
-    PENDING_DATA("SQLB_PD_HatelistStats", fmt_SQLB_PD_HatelistStats),
+    ROUTE_DATA("SQLB_PD_HatelistStats", fmt_SQLB_PD_HatelistStats, kSQLB_PD_HatelistStats),
     // row 323
-    PENDING_DATA("SQLB_PD_DirtylistSetStats", fmt_SQLB_PD_DirtylistSetStats),
+    ROUTE_DATA("SQLB_PD_DirtylistSetStats", fmt_SQLB_PD_DirtylistSetStats, kSQLB_PD_DirtylistSetStats),
     // row 324
-    PENDING_DATA("SQLB_PD_DirtylistTotalStats", fmt_SQLB_PD_DirtylistTotalStats),
+    ROUTE_DATA("SQLB_PD_DirtylistTotalStats", fmt_SQLB_PD_DirtylistTotalStats, kSQLB_PD_DirtylistTotalStats),
     // row 325
-    PENDING_DATA("SQLB_PD_BP_PageStats", fmt_SQLB_PD_BP_PageStats),
+    ROUTE_DATA("SQLB_PD_BP_PageStats", fmt_SQLB_PD_BP_PageStats, kSQLB_PD_BP_PageStats),
     // row 326
     ROUTE_DATA_LEN("PACKAGE CACHE STATEMENT TEXT", writeFallbackRows, kAnyLength),
     // row 327

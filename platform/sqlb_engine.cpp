@@ -27,3 +27,9 @@ const parmNameEntry* sqlbGetCFGParamForIndex(int32_t index) {
 }
 
 }  // namespace qx5::engine
+
+namespace qx5::engine {
+
+EngineDateTime sqloGetDateTime() { return {2000, 1, 1, 0, 0, 0, 0}; }
+
+}  // namespace qx5::engine

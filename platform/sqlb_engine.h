@@ -23,3 +23,15 @@ constexpr int32_t kCfgParamCount = 67;
 const parmNameEntry* sqlbGetCFGParamForIndex(int32_t index);
 
 }  // namespace qx5::engine
+
+namespace qx5::engine {
+
+// The engine's current date and time, as its report banners print it. The
+// stand-in gives a fixed instant (2000-01-01 00:00:00.00 UTC), so reports
+// that print it are the same on every run.
+struct EngineDateTime {
+  int32_t year, month, day, hour, minute, second, hundredths;
+};
+EngineDateTime sqloGetDateTime();
+
+}  // namespace qx5::engine

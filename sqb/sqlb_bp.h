@@ -5,3 +5,4 @@
 #include "sqb/sqlb_bp_cb.h"
 #include "sqb/sqlb_bp_reports.h"
 #include "sqb/sqlb_bp_lists.h"
+#include "sqb/sqlb_bp_live.h"

@@ -169,4 +169,9 @@ void engineFormatterStandIn(Out& out, const char* routine, std::string_view scal
   writeLayoutARows(out, data);
 }
 
+void engineValueFormatterStandIn(Out& out, const char* routine, std::string_view scalars) {
+  out.printf("[engine formatter %s(%.*s): not available in this build; the record's bytes follow]\n", routine,
+             static_cast<int>(scalars.size()), scalars);
+}
+
 }  // namespace qx5::engine

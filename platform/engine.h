@@ -121,4 +121,15 @@ void engineFormatterStandIn(Out& out, const char* routine, const Bytes& data, Fm
   engineFormatterStandIn(out, routine, text, data);
 }
 
+// An engine routine handed values only, none of the record's bytes: the one
+// line that names it and its arguments. The route that hands it the values
+// shows the record's bytes after this line.
+void engineValueFormatterStandIn(Out& out, const char* routine, std::string_view scalars);
+template <class... A>
+void engineValueFormatterStandIn(Out& out, const char* routine, FmtFor<A...> scalars, const A&... args) {
+  char text[192];
+  snfmt(text, scalars, args...);
+  engineValueFormatterStandIn(out, routine, std::string_view(text));
+}
+
 }  // namespace qx5::engine

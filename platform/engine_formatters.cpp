@@ -55,16 +55,15 @@ void sqlra_print_control_block_data_pd(const Bytes& data, Out& out) {
   engineFormatterStandIn(out, "sqlra_print_control_block_data_pd", "", data);
 }
 
-// The id routines are handed a value, not bytes.
+// The id routines are handed a value, not bytes; their callers show the
+// record's bytes after the line.
 void fmt_sqlra_environment_id(Out& out, uint32_t id) {
-  engineFormatterStandIn(out, "fmt_sqlra_environment_id", Bytes(), "id=%u", id);
+  engineValueFormatterStandIn(out, "fmt_sqlra_environment_id", "id=%u", id);
 }
 void fmt_sqlra_variation_id(Out& out, uint32_t id) {
-  engineFormatterStandIn(out, "fmt_sqlra_variation_id", Bytes(), "id=%u", id);
+  engineValueFormatterStandIn(out, "fmt_sqlra_variation_id", "id=%u", id);
 }
-void fmt_sqlra_anchor_id(Out& out, uint32_t id) {
-  engineFormatterStandIn(out, "fmt_sqlra_anchor_id", Bytes(), "id=%u", id);
-}
+void fmt_sqlra_anchor_id(Out& out, uint32_t id) { engineValueFormatterStandIn(out, "fmt_sqlra_anchor_id", "id=%u", id); }
 
 // Routines handed the stream and the data only.
 #define QX5_ENGINE_OUT_DATA(name) \

@@ -13,6 +13,7 @@
 #include "engn/sqt/format_context.h"
 #include "engn/sqt/out.h"
 #include "engn/sqt/routes.h"
+#include "expected_text.h"
 
 namespace {
 
@@ -125,6 +126,10 @@ int32_t fmt_SqlbFileTblRec(qx5::Out& out, qx5::FormatContext& ctx, Bytes d) {
   out.printf("element at %u, level %d\n", d.addr(), ctx.level);
   return 0;
 }
+int32_t fmt_Word(qx5::Out& out, uint32_t word) {
+  out.printf("word %08X\n", word);
+  return 0;
+}
 
 constexpr qx5::Layout kNeeds16{"NEEDS16", 16};
 const qx5::Route kTestTable[] = {
@@ -138,6 +143,7 @@ const qx5::Route kTestTable[] = {
     ROUTE_CTX("DUP", fmt_Second, qx5::kAnyLength),
     ROUTE_CTX("NEEDS16", fmt_Third, kNeeds16),
     ROUTE_CTX_ARRAY("SqlbFileTblRec", fmt_SqlbFileTblRec, 156),
+    ROUTE_FIRST_WORD("WORD", fmt_Word),
 };
 
 TEST(DispatcherRouteIndex, ExactPrefixFirstMatchAndDuplicates) {
@@ -188,6 +194,34 @@ TEST(DispatcherCallRoute, ShortRecordGetsTheNoticeAndItsBytes) {
 TEST(DispatcherCallRoute, TheTargetGetsTheWholeRecord) {
   EXPECT_EQ(call("SQLB_PAGE 3", letters(40)).calls, "Second(40)");
   EXPECT_EQ(call("DUP", letters(2)).calls, "First(2)");
+}
+
+// A target handed only the first word never sees the record's bytes: they
+// follow what it prints, all of them, as layout A rows.
+TEST(DispatcherCallRoute, FirstWordTargetIsFollowedByTheRecordsBytes) {
+  const auto data = letters(20);
+  EXPECT_EQ(call("WORD", data).out, "word 44434241\n" + qx5test::rowsA(data));
+  EXPECT_EQ(call("WORD", letters(4)).out, "word 44434241\n" + qx5test::rowsA(letters(4)));
+  // Too short for the word: the short-record notice and the bytes, once.
+  EXPECT_EQ(call("WORD", letters(3)).out,
+            "*** The record holds 3 bytes; its structure needs 4. The record's bytes follow. ***\n" +
+                qx5test::rowsA(letters(3)));
+}
+
+TEST(DispatcherRoutes, IdRecordShowsTheNumberThenEveryByte) {
+  // A variation id of 77, and two bytes past the word that the routine never sees.
+  const std::vector<uint8_t> data = {0x4D, 0x00, 0x00, 0x00, 0x51, 0x52};
+  EXPECT_EQ(dispatch("SQRA VARIATION ID", data),
+            banner("SQRA VARIATION ID", "1A2B3C4D", 6) +
+                "[engine formatter fmt_sqlra_variation_id(id=77): not available in this build; the record's bytes "
+                "follow]\n" +
+                qx5test::rowsA(data) + kSep);
+  const std::vector<uint8_t> env = {0x01, 0x80, 0xFF};  // the uint16 0x8001, widened without sign
+  EXPECT_EQ(dispatch("SQRA ENVIRONMENT ID", env),
+            banner("SQRA ENVIRONMENT ID", "1A2B3C4D", 3) +
+                "[engine formatter fmt_sqlra_environment_id(id=32769): not available in this build; the record's "
+                "bytes follow]\n" +
+                qx5test::rowsA(env) + kSep);
 }
 
 TEST(DispatcherArray, LengthNotAMultipleOfTheElement) {

@@ -75,6 +75,27 @@ inline std::string rowD(int level, const std::vector<uint8_t>& bytes) {
   return std::string(static_cast<size_t>(blanks), ' ') + cols + "\n";
 }
 
+// Layout A rows, 16 bytes a row: each column "%02x" or two blanks for a
+// missing byte, a blank after every second column, three blanks, then each
+// byte as its character (32 to 126) or ".", a blank for a missing byte, and
+// "\n". No closing blank line; no rows at all for no bytes.
+inline std::string rowsA(const std::vector<uint8_t>& bytes) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (size_t at = 0; at < bytes.size(); at += 16) {
+    std::string hex, text;
+    for (size_t col = 0; col < 16; ++col) {
+      const bool present = at + col < bytes.size();
+      const uint8_t b = present ? bytes[at + col] : 0;
+      hex += present ? std::string{kHex[b >> 4], kHex[b & 15]} : std::string("  ");
+      if (col % 2 == 1) hex += ' ';
+      text += !present ? ' ' : (b >= 32 && b <= 126) ? static_cast<char>(b) : '.';
+    }
+    out += hex + "   " + text + "\n";
+  }
+  return out;
+}
+
 // "*** what: the rest lies outside the record ***\n".
 inline std::string outsideNotice(const std::string& what) {
   return "*** " + what + ": the rest lies outside the record ***\n";

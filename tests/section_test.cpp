@@ -14,6 +14,7 @@
 #include "engn/sqt/ffdc_reader.h"
 #include "engn/sqt/out.h"
 #include "engn/sqt/section.h"
+#include "expected_text.h"
 #include "platform/section_engine.h"
 
 using qx5::Bytes;
@@ -690,10 +691,39 @@ TEST_F(SectionTest, ShortValueRecordsAreNotTaken) {
   d.record("Global Section", Data(8));
   d.record("End of dumped section", {});
   Outcome r = run(d);
-  at(r.out, "*** Global Section Address: the rest lies outside the record ***\n"
-            "Section dump:\n\nGlobal Section (00000000)\n\n");
+  at(r.out, qx5test::outsideNotice("Global Section Address") + qx5test::rowsA({0x77, 0x77}) +
+                "Section dump:\n\nGlobal Section (00000000)\n\n");
   ASSERT_EQ(gCalls.size(), 1u);
   EXPECT_EQ(gCalls[0].size, 0u);  // no size record: nothing of the section is used
+}
+
+// A value record too short for its value keeps its notice, and the bytes it
+// does hold follow it as rows; none of it is taken into the section.
+TEST_F(SectionTest, ShortValueRecordsShowTheirBytesAfterTheNotice) {
+  struct Case {
+    const char* title;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"Recursive dump_sect", {0x31, 0x32}},
+      {"Unrelocation Needed", {0x01, 0x00, 0x00}},
+      {"dynamic ptr", {}},
+      {"shared dynamic size", {0xFF}},
+      {"Runtime Section Size", {0x00, 0x04, 0x00}},
+  };
+  DumpBuilder d;
+  std::string want;
+  for (const Case& c : cases) {
+    d.record(c.title, c.bytes);
+    want += qx5test::outsideNotice(c.title) + qx5test::rowsA(c.bytes);
+  }
+  d.record("End of dumped section", {});
+  Outcome r = run(d);
+  // Neither dynamic block was created by the short records.
+  EXPECT_EQ(r.out, want + "Section dump:\n"
+                          "\nGlobal section not dumped!\n\n" + kSep +
+                          "\nBad news. Dynamic buffer pointer is NULL.\n\n" + kSep +
+                          "\nShared dynamic buffer pointer is NULL.\n\n" + kSep +
+                          "\nCannot reconstitute runtime section.\n\n" + kSep + kSep);
 }
 
 TEST_F(SectionTest, MoreThanFiftyBlocksEndTheRun) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dump_builder.h"
+#include "engn/sqt/cli.h"
 #include "engn/sqt/dispatcher.h"
 #include "engn/sqt/format_context.h"
 #include "engn/sqt/out.h"
@@ -729,13 +730,28 @@ TEST(TitleTable, EveryEngineRouteNamesItsRoutineAndShowsTheRecord) {
     std::string line = "[engine formatter " + std::string(r.target) + "(";
     ASSERT_EQ(text.rfind(line, 0), 0u) << text;
     std::string_view t = r.test.text;
+    // The id routines are handed a number, not bytes: their line shows the
+    // number, and the whole record follows as rows all the same.
     if (t == "SQRA ENVIRONMENT ID") {
-      EXPECT_NE(text.find("id=16961)"), std::string::npos) << text;  // "AB" as a uint16
+      EXPECT_EQ(text, line + "id=16961): not available in this build; the record's bytes follow]\n" + kRowsAtoT);
     } else if (t == "SQRA VARIATION ID" || t == "SQRA ANCHOR ID") {
-      EXPECT_NE(text.find("id=1145258561)"), std::string::npos) << text;  // "ABCD" as a uint32
+      EXPECT_EQ(text, line + "id=1145258561): not available in this build; the record's bytes follow]\n" + kRowsAtoT);
     } else {
       EXPECT_NE(text.find(kRowsAtoT), std::string::npos) << text;
     }
+  }
+}
+
+// The titles whose target is handed only the record's first word show the
+// record's bytes after whatever the target prints.
+TEST(TitleTable, WordRoutesShowTheRecordAfterTheirTarget) {
+  const auto bytes = letters(20);
+  for (const char* title : {"CATCACHE LRU TITLE", "CATCACHE DEFUNCT INFO"}) {
+    ASSERT_NE(qx5::findRoute(title), nullptr) << title;
+    EXPECT_EQ(qx5::findRoute(title)->form, ArgForm::FirstWord) << title;
+    // Every byte of the record shows, whether the target is written or
+    // still prints the record as fallback rows.
+    EXPECT_NE(callTitle(title, bytes).find(kRowsAtoT), std::string::npos) << title;
   }
 }
 
@@ -780,6 +796,21 @@ TEST(TitleTable, PendingTargetsAreTargetsOfTheTable) {
     EXPECT_TRUE(targets.count(name)) << name;
     EXPECT_TRUE(seen.insert(name).second) << name;
   }
+}
+
+// The usage text names some structures with their sizes; a title of the
+// same name whose target is written needs exactly that size.
+TEST(TitleTable, UsageSizesAgreeWithTheLayoutsTheRowsName) {
+  int compared = 0;
+  for (const qx5::KnownDataType& t : qx5::knownDataTypes()) {
+    const std::string_view name(t.name);
+    if (name.find(' ') != std::string_view::npos || t.size == 0) continue;  // "(full)", "(base)": no title
+    const Route* r = qx5::findRoute(name);
+    if (r == nullptr || r->pending || r->needSize == 0 || r->elemSize != 0) continue;
+    EXPECT_EQ(r->needSize, static_cast<uint32_t>(t.size)) << t.name;
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
 }
 
 }  // namespace

@@ -11,12 +11,12 @@ void writeShortRecord(Out& out, const Bytes& data, uint32_t need) {
 }
 
 void writeOutsideRecord(Out& out, const FormatContext* ctx, const char* what) {
-  Indent ind(ctx ? ctx->level * ctx->indentWidth : 0);
+  Indent ind(ctx);
   out.printf("%s*** %s: the rest lies outside the record ***\n", ind.c_str(), what);
 }
 
 void writeChainStopped(Out& out, const FormatContext* ctx, const char* what, const char* reason) {
-  Indent ind(ctx ? ctx->level * ctx->indentWidth : 0);
+  Indent ind(ctx);
   out.printf("%s*** %s: %s; the rest is not followed ***\n", ind.c_str(), what, reason);
 }
 

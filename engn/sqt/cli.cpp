@@ -19,11 +19,6 @@ namespace qx5 {
 
 namespace {
 
-struct KnownDataType {
-  const char* name;
-  int32_t size;  // 0: variable length
-};
-
 // Printed by the usage text, left to right and row by row.
 constexpr KnownDataType kKnownDataTypes[] = {
     {"SQLD_TCB", 880},          {"SQLD_TCB_LONG", 612},        {"SQLD_TCB_CSL", 248},
@@ -43,6 +38,12 @@ constexpr KnownDataType kKnownDataTypes[] = {
     {"SQLDCSL_RSVCB (base)", 504}, {"SQLDCSL_DPG_DATA", 22},   {"SQLD_RCT_CB", 116},
     {"SQLD_EXTMAP_CB", 12},     {"SQLD_RCT_KEYPART", 32},
 };
+
+}  // namespace
+
+std::span<const KnownDataType> knownDataTypes() { return kKnownDataTypes; }
+
+namespace {
 
 constexpr const char* kUsageLines[] = {
     "\nDIAGNOSTIC DUMP FORMATTER\n\n",

@@ -1,10 +1,20 @@
 // The command line and the life of one run.
 #pragma once
 
+#include <span>
+
 #include <cstdint>
 #include <string>
 
 namespace qx5 {
+
+// A data type the usage text names, with the size it gives (0: variable
+// length).
+struct KnownDataType {
+  const char* name;
+  int32_t size;
+};
+std::span<const KnownDataType> knownDataTypes();
 
 struct RunOptions {
   bool toStdout = false;

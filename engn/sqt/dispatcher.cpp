@@ -61,6 +61,8 @@ void callElementArray(const RouteCall& c, int32_t (*each)(Out&, FormatContext&, 
   if (n > 1) c.out.printf("Number of %s entry being dumped: %u\n\n", name, n);
   for (uint32_t k = 0; k < n; ++k) each(c.out, c.ctx, c.data.sub(static_cast<uint64_t>(k) * size, size));
 }
+
+void writeRecordAfterValue(const RouteCall& c) { writeLayoutARows(c.out, c.data); }
 }  // namespace routes
 
 namespace {

@@ -391,7 +391,7 @@ void printArray(Out& out, FormatContext& ctx, const Bytes& s, const Field& f, Fi
   uint64_t shown = 0;
   if (f.off <= s.size() && width <= s.size() - f.off) {
     const uint64_t room = s.size() - f.off - width;
-    shown = step == 0 ? want : room / step + 1;
+    shown = step == 0 ? 1 : room / step + 1;
     if (shown > want) shown = want;
   }
   char label[128];

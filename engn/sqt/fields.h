@@ -204,10 +204,8 @@ constexpr uint64_t extentOf(const Field& f) {
       return f.show == Show::PointerText ? 4 : f.len;
     case Show::SpinLock: case Show::Latch:
       return f.len ? f.len : 4;
-    case Show::Nested:
-      return f.layout ? f.layout->size : f.len;
-    case Show::Custom: case Show::Label:
-      return f.len;
+    case Show::Nested: case Show::Custom: case Show::Label:
+      return f.len;  // a nested field carries its layout's size
     case Show::Pointer: case Show::PointerArray:
       return 4;
     default:
@@ -220,6 +218,7 @@ constexpr uint64_t extentOf(const Field& f) {
 constexpr void checkFields(uint32_t size, std::span<const Field> fields) {
   for (const Field& f : fields) {
     const char* what = f.name ? f.name : "(unnamed field)";
+    if (f.array.kind != Count::None && f.array.elemSize == 0) fieldOutsideItsStructure(what);  // no step
     uint64_t end = static_cast<uint64_t>(f.off) + extentOf(f);
     switch (f.array.kind) {
       case Count::None: break;

@@ -19,10 +19,9 @@ void initFormatContext(FormatContext* ctx) {
 void startLine(Out& out, const FormatContext& ctx) { startLine(out, ctx, 0); }
 
 void startLine(Out& out, const FormatContext& ctx, int32_t extra) {
-  int64_t n = static_cast<int64_t>(ctx.level + extra) * ctx.indentWidth;
-  if (n < 0) n = 0;
-  if (n > kMaxIndent) n = kMaxIndent;
-  out.fill(' ', static_cast<size_t>(n));
+  FormatContext at = ctx;
+  at.level += extra;
+  out.fill(' ', indentBlanks(at));
 }
 
 int32_t fillBlanks(char* buf, int32_t n) {

@@ -64,6 +64,8 @@ void startLine(Out& out, const FormatContext& ctx, int32_t extra);
 class Indent {
  public:
   explicit Indent(const FormatContext& ctx) { set(ctx.level * ctx.indentWidth); }
+  // No context: no indent.
+  explicit Indent(const FormatContext* ctx) { set(ctx ? ctx->level * ctx->indentWidth : 0); }
   explicit Indent(int32_t blanks) { set(blanks); }
   const char* c_str() const { return buf_; }
   std::string_view view() const { return std::string_view(buf_, static_cast<size_t>(len_)); }

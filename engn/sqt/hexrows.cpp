@@ -1,5 +1,6 @@
 #include "hexrows.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -237,9 +238,8 @@ int appendNewline(char* text) {
 int printHexRows(Out& out, const FormatContext* ctx, const Bytes& data, int32_t length) {
   if (length <= 0) return 0;
   if (static_cast<uint32_t>(length) > data.size()) length = static_cast<int32_t>(data.size());
-  int32_t indent = ctx ? ctx->level * ctx->indentWidth : 0;
-  if (indent > 26) indent = 26;
-  if (indent < 0) indent = 0;
+  // Rows are 55 columns wide; their indent stops at 26 blanks.
+  const int32_t indent = ctx ? static_cast<int32_t>(std::min<size_t>(indentBlanks(*ctx), 26)) : 0;
   char line[26 + 56 + 1];
   for (int32_t off = 0; off < length; off += 16) {
     std::memset(line, ' ', static_cast<size_t>(indent));

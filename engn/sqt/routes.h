@@ -42,7 +42,16 @@ template <auto F> void callHadr(const RouteCall& c) { F(c.out, c.data, 0, c.rout
 template <auto F> void callCountFirst(const RouteCall& c) {
   F(c.out, c.route.elemSize ? c.count : c.data.size(), c.data);
 }
-template <auto F> void callFirstWord(const RouteCall& c) { F(c.out, c.data.u32(0)); }
+// A target handed a value read from the record, not its bytes, cannot show
+// them; after what it prints, the record's bytes follow as layout A rows, so
+// no byte of a dump is left unshown. Every route that hands its target only
+// a value calls it through callWithValue.
+void writeRecordAfterValue(const RouteCall& c);
+template <auto F, class V> void callWithValue(const RouteCall& c, V value) {
+  F(c.out, value);
+  writeRecordAfterValue(c);
+}
+template <auto F> void callFirstWord(const RouteCall& c) { callWithValue<F>(c, c.data.u32(0)); }
 template <auto F> void callDataFirst(const RouteCall& c) { F(c.data, c.out, c.route.constant); }
 // Engine and inline routes: the target takes the whole call and passes the
 // engine routine exactly the arguments its row lists.

@@ -398,9 +398,12 @@ void collectSectionRecord(SectionContext& sc, Out& out, int titleIndex, std::str
       break;
   }
 
-  // The rest carry one 32-bit value.
+  // The rest carry one 32-bit value. A record too short for it is not
+  // taken: its notice names it (section records print no banner), then the
+  // bytes it does hold follow.
   if (!data.has(0, 4)) {
     writeOutsideRecord(out, nullptr, name);
+    writeLayoutARows(out, data);
     return;
   }
   const uint32_t value = data.u32(0);

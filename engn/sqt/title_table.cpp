@@ -44,8 +44,6 @@ template <auto F>
 void outData(const RouteCall& c) { F(c.out, c.data); }
 template <auto F>
 void dataOut(const RouteCall& c) { F(c.data, c.out); }
-template <auto F>
-void outFirstWord(const RouteCall& c) { F(c.out, c.data.u32(0)); }
 
 void dump_rds_FFDC(const RouteCall& c) { engine::dump_rds_FFDC(c.out, c.data, c.data.size(), c.route.constant); }
 
@@ -79,10 +77,14 @@ constexpr RouteFn sqlra_cache_dump_static_anchor_pd = dataAddressOutNoTime<engin
 constexpr RouteFn sqlra_cache_dump_dynamic_anchor_pd = dataAddressOutFlags<engine::sqlra_cache_dump_dynamic_anchor_pd, 0>;
 constexpr RouteFn sqlra_print_control_block_data_pd = dataOut<engine::sqlra_print_control_block_data_pd>;
 constexpr RouteFn fmt_sqlra_statement_id = outData<engine::fmt_sqlra_statement_id>;
-// The environment id is the first uint16, widened without sign.
-void fmt_sqlra_environment_id(const RouteCall& c) { engine::fmt_sqlra_environment_id(c.out, c.data.u16(0)); }
-constexpr RouteFn fmt_sqlra_variation_id = outFirstWord<engine::fmt_sqlra_variation_id>;
-constexpr RouteFn fmt_sqlra_anchor_id = outFirstWord<engine::fmt_sqlra_anchor_id>;
+// The id routines are handed a number read from the record, not its bytes;
+// the record's bytes follow what they print. The environment id is the
+// first uint16, widened without sign.
+void fmt_sqlra_environment_id(const RouteCall& c) {
+  routes::callWithValue<engine::fmt_sqlra_environment_id>(c, static_cast<uint32_t>(c.data.u16(0)));
+}
+constexpr RouteFn fmt_sqlra_variation_id = routes::callFirstWord<engine::fmt_sqlra_variation_id>;
+constexpr RouteFn fmt_sqlra_anchor_id = routes::callFirstWord<engine::fmt_sqlra_anchor_id>;
 constexpr RouteFn fmt_pd_sqlra_ids = outData<engine::fmt_pd_sqlra_ids>;
 constexpr RouteFn fmt_sqlra_anchor_dependency = outData<engine::fmt_sqlra_anchor_dependency>;
 constexpr RouteFn fmt_sqlra_cached_dependency = outData<engine::fmt_sqlra_cached_dependency>;

@@ -30,7 +30,8 @@ constexpr NameTable kObjectClass{kObjectClassNames, "???"};
 
 constexpr uint64_t bit(unsigned n) { return uint64_t{1} << n; }
 
-// Bit 20 is tested after bit 31.
+// Bit 20 is tested after bit 31. The names are the engine's own
+// ("TCB_M_UPDATEABLE", "TCB_M_NOEXCLBEHAVIOURIDX"): keep their spelling.
 constexpr FlagName kMemFlags[] = {
     {bit(0), "TCB_M_WASNLI"},           {bit(1), "TCB_M_LOADINPROGRESS"},
     {bit(2), "TCB_M_SPECIALTEMP"},      {bit(3), "TCB_M_VARFIELDS"},
@@ -69,7 +70,7 @@ constexpr FlagName kDiskFlags[] = {
     {bit(32), "TCB_D_LARGESLOTS"},        {bit(33), "TCB_D_ALTMDCPENDING"},
 };
 
-// Bit 3's name has no "DBG_".
+// Bit 3's name has no "DBG_": the engine's own name, kept as it prints.
 constexpr FlagName kDebugFlags[] = {
     {bit(0), "TCB_DBG_CREATEDDURINGRUNTIME"}, {bit(1), "TCB_DBG_CREATEDDURINGCRASH"},
     {bit(2), "TCB_DBG_CREATEDDURINGRFWD"},    {bit(3), "TCB_CREATEDDURINGINDOUBT"},

@@ -10,6 +10,8 @@ namespace qx5 {
 
 namespace {
 
+// The texts are the engine's own ("SMALLFLOAT", "BIGINTEGER", "TIME(24h)",
+// "GRAPHIC-NOKEY"): keep them as they are.
 constexpr CodeName kSqlTypeNames[] = {
     {0x000, "SMALLINT"},      {0x001, "INTEGER"},          {0x002, "DECIMAL"},
     {0x003, "FLOAT"},         {0x004, "SMALLFLOAT"},       {0x005, "BIGINTEGER"},

@@ -54,8 +54,9 @@ void writeFileHandle(Out& out, FormatContext&, const Bytes&, const Field&) {
 }
 
 void writeContainerType(Out& out, FormatContext&, const Bytes& s, const Field& f) {
-  writeCodeName(out, kContainerType, s.i32(f.off));
-  out.put('\n');
+  char buf[32];
+  fmtEnum_containerType(buf, sizeof buf, s.i32(f.off));
+  out.printf("%s\n", static_cast<const char*>(buf));
 }
 
 // The links print first, then the rest in offset order.

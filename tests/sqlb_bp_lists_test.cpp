@@ -33,10 +33,12 @@ TEST(SqlbVersionEntry, LeavesItsLineOpen) {
   Out out;
   qx5::fmt_sqlbVersionEntry(out, view(e));
   EXPECT_EQ(out.text(), "[4000000000]\t = \t{{65535, 7, 3000000000, -8}");
-  // Through the dispatcher the closing separator ends the line.
-  const qx5::Route* r = qx5::findRoute("sqlbVersionEntry");
-  ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->needSize, 16u);
+  // Through the dispatcher the closing separator, which begins with a
+  // newline, ends the line.
+  Out rec;
+  qx5::dispatchRecord(rec, 0, 0, 0x10000000, view(e), "sqlbVersionEntry", "2026-12-01-10.20.30.000000");
+  EXPECT_NE(rec.text().find("{{65535, 7, 3000000000, -8}\n" + std::string(80, '=') + "\n"), std::string::npos)
+      << rec.text();
 }
 
 TEST(SqlbVersionTable, Lines) {

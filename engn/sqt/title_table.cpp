@@ -469,9 +469,9 @@ constexpr Route kTitleTable[] = {
     ROUTE_CTX_LEN("SQLB_PAGE", fmt_SQLB_PAGE, kSQLB_PAGE),
     ROUTE_CTX_LEN(prefix("SQLB_PAGE "), fmt_SQLB_PAGE, kSQLB_PAGE),
     // row 129
-    PENDING_CTX("SQLB_BPCB", fmt_SQLB_BPCB),
+    ROUTE_CTX("SQLB_BPCB", fmt_SQLB_BPCB, kSQLB_BPCB),
     // row 130
-    PENDING_CTX("SQLB_BPD", fmt_SQLB_BPD),
+    ROUTE_CTX("SQLB_BPD", fmt_SQLB_BPD, kSQLB_BPD),
     // row 131
     ROUTE_CTX("SQLB_FIX_CB", fmt_SQLB_FIX_CB, kSQLB_FIX_CB),
     // row 132
@@ -479,7 +479,7 @@ constexpr Route kTitleTable[] = {
     // row 133
     ROUTE_CTX("SQLB_OBJECT_DESC_HEAD", fmt_SQLB_OBJECT_DESC_HEAD, kSQLB_OBJECT_DESC_HEAD),
     // row 134
-    PENDING_CTX("SQLB_pfRequest", fmt_SQLB_pfRequest),
+    ROUTE_CTX("SQLB_pfRequest", fmt_SQLB_pfRequest, kSQLB_pfRequest),
     // row 135
     ROUTE_DATA("SQLB_POOL_CB", fmt_SQLB_POOL_CB, kSQLB_POOL_CB),
     // row 136
@@ -568,11 +568,11 @@ constexpr Route kTitleTable[] = {
     // row 177
     ROUTE_CTX("SQLZ_VALUE", fmt_sqlz_value, ksqlz_value),
     // row 178
-    PENDING_CTX("SQLB_LATCH_DEBUG", fmt_SQLB_LATCH_DEBUG),
+    ROUTE_CTX("SQLB_LATCH_DEBUG", fmt_SQLB_LATCH_DEBUG, kSQLB_LATCH_DEBUG),
     // row 179
-    PENDING_CTX("SQLB_GLOBALS", fmt_SQLB_GLOBALS),
+    ROUTE_CTX("SQLB_GLOBALS", fmt_SQLB_GLOBALS, kSQLB_GLOBALS),
     // row 180
-    PENDING_CTX_ARRAY("SqlbFileTblRec", fmt_SqlbFileTblRec, 156),
+    ROUTE_CTX_ARRAY("SqlbFileTblRec", fmt_SqlbFileTblRec, kSqlbFileTblRec.size),
     // row 181
     ROUTE_DATA("FCM_BQS_UID", fmt_FCM_BQS_UID, kFCM_BQS_UID),
     // row 182
@@ -632,45 +632,45 @@ constexpr Route kTitleTable[] = {
     // row 209
     PENDING_DATA_CONST("QG REMOTE_CONNECTION", formatQgControlBlock, 9),
     // row 210
-    PENDING_DATA("SQLB_PD_DirtyList", fmt_SQLB_PD_DirtyList),
+    ROUTE_DATA("SQLB_PD_DirtyList", fmt_SQLB_PD_DirtyList, kSQLB_PD_DirtyList),
     // row 211
-    PENDING_DATA("SQLB_HASH_BUCKET_GROUP", fmt_SQLB_HASH_BUCKET_GROUP),
+    ROUTE_DATA("SQLB_HASH_BUCKET_GROUP", fmt_SQLB_HASH_BUCKET_GROUP, kSQLB_HASH_BUCKET_GROUP),
     // row 212
-    PENDING_DATA_CONST("SQLB_CLNR_GROUP_INFO", fmt_SQLB_CLNR_GROUP_INFO, 0),
+    ROUTE_DATA_CONST("SQLB_CLNR_GROUP_INFO", fmt_SQLB_CLNR_GROUP_INFO, kSQLB_CLNR_GROUP_INFO, 0),
     // row 213
-    PENDING_DATA("SQLB_PTBL", fmt_SQLB_PTBL),
+    ROUTE_DATA("SQLB_PTBL", fmt_SQLB_PTBL, kSQLB_PTBL),
     // row 214
-    PENDING_DATA("SQLB_ESTORE_CB", fmt_SQLB_ESTORE_CB),
+    ROUTE_DATA("SQLB_ESTORE_CB", fmt_SQLB_ESTORE_CB, kSQLB_ESTORE_CB),
     // row 215
-    PENDING_DATA("SQLB_CLNR_CB", fmt_SQLB_CLNR_CB),
+    ROUTE_DATA("SQLB_CLNR_CB", fmt_SQLB_CLNR_CB, kSQLB_CLNR_CB),
     // row 216
-    PENDING_DATA("SQLB_pfCB", fmt_SQLB_pfCB),
+    ROUTE_DATA("SQLB_pfCB", fmt_SQLB_pfCB, kSQLB_pfCB),
     // row 217
-    PENDING_DATA("SQLB_HATELIST", fmt_SQLB_HATELIST),
+    ROUTE_DATA("SQLB_HATELIST", fmt_SQLB_HATELIST, kSQLB_HATELIST),
     // row 218
-    PENDING_DATA("SQLB_pfQUEUE", fmt_SQLB_pfQUEUE),
+    ROUTE_DATA("SQLB_pfQUEUE", fmt_SQLB_pfQUEUE, kSQLB_pfQUEUE),
     // row 219
-    PENDING_DATA("sqlbVersionTable", fmt_sqlbVersionTable),
+    ROUTE_DATA("sqlbVersionTable", fmt_sqlbVersionTable, ksqlbVersionTable),
     // row 220
-    PENDING_DATA("SQLB_RuntimeBPDefs", fmt_SQLB_RuntimeBPDefs),
+    ROUTE_DATA("SQLB_RuntimeBPDefs", fmt_SQLB_RuntimeBPDefs, kSQLB_RuntimeBPDefs),
     // row 221
-    PENDING_DATA("SQLB_OnDiskBPDefs", fmt_SQLB_OnDiskBPDefs),
+    ROUTE_DATA("SQLB_OnDiskBPDefs", fmt_SQLB_OnDiskBPDefs, kSQLB_OnDiskBPDefs),
     // row 222
-    PENDING_DATA("sqlbVersionEntry", fmt_sqlbVersionEntry),
+    ROUTE_DATA("sqlbVersionEntry", fmt_sqlbVersionEntry, ksqlbVersionEntry),
     // row 223
-    PENDING_DATA("SQLB_BufferPool", fmt_SQLB_BufferPool),
+    ROUTE_DATA("SQLB_BufferPool", fmt_SQLB_BufferPool, kSQLB_BufferPool),
     // row 224
-    PENDING_DATA("SQLB_VIRTUALBUFFERPOOL", fmt_SQLB_VIRTUALBUFFERPOOL),
+    ROUTE_DATA("SQLB_VIRTUALBUFFERPOOL", fmt_SQLB_VIRTUALBUFFERPOOL, kSQLB_VIRTUALBUFFERPOOL),
     // row 225
-    PENDING_DATA_CONST("SQLB_BP_AREA_INFO", fmt_SQLB_BP_AREA_INFO, 0),
+    ROUTE_DATA_CONST("SQLB_BP_AREA_INFO", fmt_SQLB_BP_AREA_INFO, kSQLB_BP_AREA_INFO, 0),
     // row 226
-    PENDING_DATA("SQLB_PD_BucketGroupStats", fmt_SQLB_PD_BucketGroupStats),
+    ROUTE_DATA("SQLB_PD_BucketGroupStats", fmt_SQLB_PD_BucketGroupStats, kSQLB_PD_BucketGroupStats),
     // row 227
-    PENDING_DATA("SQLB_CFG_MEM_RECORD", fmt_SQLB_CFG_MEM_RECORD),
+    ROUTE_DATA("SQLB_CFG_MEM_RECORD", fmt_SQLB_CFG_MEM_RECORD, kSQLB_CFG_MEM_RECORD),
     // row 228
-    PENDING_CTX("SQLB_PD_pfRequest", fmt_SQLB_PD_pfRequest),
+    ROUTE_CTX("SQLB_PD_pfRequest", fmt_SQLB_PD_pfRequest, kSQLB_PD_pfRequest),
     // row 229
-    PENDING_CTX("SQLB_BPDS_CB", fmt_SQLB_BPDS_CB),
+    ROUTE_CTX("SQLB_BPDS_CB", fmt_SQLB_BPDS_CB, kSQLB_BPDS_CB),
     // row 230
     ROUTE_ENGINE("SQRA PACKAGE CACHE MCB", sqlra_cache_dump_MCB),
     // row 231
@@ -680,13 +680,13 @@ constexpr Route kTitleTable[] = {
     // row 233
     ROUTE_ENGINE("PD SQRA ANCHOR STATEMENT", sqlra_cache_dump_dynamic_anchor_pd),
     // row 234
-    PENDING_DATA("SQLB_AWE_INFO", fmt_SQLB_AWE_INFO),
+    ROUTE_DATA("SQLB_AWE_INFO", fmt_SQLB_AWE_INFO, kSQLB_AWE_INFO),
     // row 235
-    PENDING_DATA("SQLB_PD_AWE_VALUES", fmt_SQLB_PD_AWE_VALUES),
+    ROUTE_DATA("SQLB_PD_AWE_VALUES", fmt_SQLB_PD_AWE_VALUES, kSQLB_PD_AWE_VALUES),
     // row 236
-    PENDING_DATA("SQLB_AUTHID_INFO", fmt_SQLB_AUTHID_INFO),
+    ROUTE_DATA("SQLB_AUTHID_INFO", fmt_SQLB_AUTHID_INFO, kSQLB_AUTHID_INFO),
     // row 237
-    PENDING_DATA("SQLB_BLOCK_DESC", fmt_SQLB_BLOCK_DESC),
+    ROUTE_DATA("SQLB_BLOCK_DESC", fmt_SQLB_BLOCK_DESC, kSQLB_BLOCK_DESC),
     // row 238
     ROUTE_ENGINE("SQRA STATEMENT ID", fmt_sqlra_statement_id),
     // row 239
@@ -860,15 +860,15 @@ constexpr Route kTitleTable[] = {
     // row 320
     PENDING_DATA_CONST("XMLC STRING HASH TABLE", fmt_XMLC_HASH_TABLE, 83),
     // row 321
-    PENDING_DATA("SQLB_DIRTY_LIST", fmt_SQLB_DIRTY_LIST),
+    ROUTE_DATA("SQLB_DIRTY_LIST", fmt_SQLB_DIRTY_LIST, kSQLB_DIRTY_LIST),
     // row 322
-    PENDING_DATA("SQLB_PD_HatelistStats", fmt_SQLB_PD_HatelistStats),
+    ROUTE_DATA("SQLB_PD_HatelistStats", fmt_SQLB_PD_HatelistStats, kSQLB_PD_HatelistStats),
     // row 323
-    PENDING_DATA("SQLB_PD_DirtylistSetStats", fmt_SQLB_PD_DirtylistSetStats),
+    ROUTE_DATA("SQLB_PD_DirtylistSetStats", fmt_SQLB_PD_DirtylistSetStats, kSQLB_PD_DirtylistSetStats),
     // row 324
-    PENDING_DATA("SQLB_PD_DirtylistTotalStats", fmt_SQLB_PD_DirtylistTotalStats),
+    ROUTE_DATA("SQLB_PD_DirtylistTotalStats", fmt_SQLB_PD_DirtylistTotalStats, kSQLB_PD_DirtylistTotalStats),
     // row 325
-    PENDING_DATA("SQLB_PD_BP_PageStats", fmt_SQLB_PD_BP_PageStats),
+    ROUTE_DATA("SQLB_PD_BP_PageStats", fmt_SQLB_PD_BP_PageStats, kSQLB_PD_BP_PageStats),
     // row 326
     ROUTE_DATA_LEN("PACKAGE CACHE STATEMENT TEXT", writeFallbackRows, kAnyLength),
     // row 327

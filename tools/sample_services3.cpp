@@ -51,8 +51,43 @@ void addFmpXmlcAbp(qx5test::DumpBuilder& d) {
   d.record("ABPTask (ACTIVE FIFO)", task);
 }
 
+
+void addPackedDescriptors(qx5test::DumpBuilder& d) {
+  // Referential: one relationship with two foreign-key columns.
+  Data ri(16);
+  ri.u16(0x04, 0xA01).u16(0x06, 1).u16(0x08, 1);
+  Data rel(72);
+  rel.u8(0x00, 'C').u8(0x01, 'A').u16(0x02, 5).u16(0x04, 7).u16(0x06, 8).u16(0x08, 2).u16(0x0A, 2);
+  rel.u16(0x28, 3).u16(0x2A, 4).u16(0x2C, 1).u16(0x2E, 2);
+  rel.text(0x30, "FKORD").text(0x35, "QX5SCHEM").text(0x3D, "ORDERS1");
+  ri.append(rel).i32(0, static_cast<int32_t>(ri.size()));
+  d.record("CATCACHE RI DESCRIPTOR", ri);
+  // Check: one constraint on one column.
+  Data cd(0x24);
+  cd.u32(0x04, 0x900).i32(0x08, 1).i32(0x0C, 1).i32(0x10, 4).u8(0x18, 0x80).i32(0x20, 0x24);
+  Data rec(0xC0);
+  rec.u16(0x00, 8).u16(0x02, 6).u16(0x04, 8).u16(0x06, 7).u16(0x08, 0).u16(0x0A, 0x1).i32(0x0C, 8);
+  rec.bytes(0x10, {0x20, 0x26, 0x12, 0x19, 0x05, 0x10, 0x00, 0x00, 0x00, 0x00}).u8(0x1A, 'N').i32(0xA0, 0);
+  rec.text(0xC0, "QX5SCHEMCKQTY1QX5SCHEMORDERS1QTY > 0 ");
+  cd.append(rec).i32(0, static_cast<int32_t>(cd.size()));
+  d.record("CATCACHE CHECK DESCRIPTOR", cd);
+  // Trigger: one record with one UPDATE column.
+  Data td(8);
+  td.u16(0x04, 1);
+  Data trg(0x120);
+  trg.i32(0x00, 0x120).u32(0x04, 0xB02).u8(0x08, 'N').i32(0x0C, 1).i32(0x10, 1).i32(0x14, 0);
+  trg.u16(0x18, 8).u16(0x1A, 8).u16(0x1C, 6).u16(0x1E, 0).u8(0xBC, 'Y').i32(0xC0, 19).i32(0xC4, 1);
+  trg.bytes(0xA8, {0x20, 0x26, 0x12, 0x19, 0x05, 0x11, 0x00, 0x00, 0x00, 0x00}).i32(0xF0, 2);
+  trg.text(0xF8, "QX5SCHEMQX5SCHEMTRGUPDUPDATE OF QTY ON T1");
+  td.append(trg).i32(0, static_cast<int32_t>(td.size()));
+  d.record("CATCACHE TRIGGER DESCRIPTOR", td);
+}
+
 }  // namespace
 
-void addServicesRecordSamples(qx5test::DumpBuilder& d) { addFmpXmlcAbp(d); }
+void addServicesRecordSamples(qx5test::DumpBuilder& d) {
+  addFmpXmlcAbp(d);
+  addPackedDescriptors(d);
+}
 
 }  // namespace qx5sample

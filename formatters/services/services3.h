@@ -2,3 +2,4 @@
 // header is included here.
 #pragma once
 #include "formatters/services/fmp_xmlc_abp.h"
+#include "formatters/services/packed_descriptors.h"

@@ -3,3 +3,4 @@
 #pragma once
 #include "formatters/services/fmp_xmlc_abp.h"
 #include "formatters/services/packed_descriptors.h"
+#include "formatters/services/qg_control_blocks.h"

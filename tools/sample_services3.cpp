@@ -119,12 +119,38 @@ void addFederated(qx5test::DumpBuilder& d) {
   d.record("QG TRANQVCB", tran);
 }
 
+
+void addApplicationRows(qx5test::DumpBuilder& d) {
+  Data table(28);
+  table.u16(0x00, 17).u16(0x02, 0).i32(0x04, 2).i32(0x08, 30111).u32(0x0C, 0x41).i32(0x10, 5);
+  d.record("SQLE GAPPTBL", table);
+  Data pool(0x54);
+  pool.u16(0x00, 17).u16(0x02, 0).i32(0x04, 30112).text(0x08, "Idle").text(0x1C, "Coord").u32(0x30, 0x2E001000);
+  pool.text(0x34, "QX5DB1").text(0x47, "qx5batch");
+  d.record("SQLE GPOOL", pool);
+  Data list(0x6C);
+  list.u16(0x00, 17).u16(0x02, 0).i32(0x04, 30111).i32(0x08, 40500).u32(0x0C, 0x2E002000).text(0x10, "QX5USER1");
+  list.text(0x2F, "QX5DB1").text(0x42, "qx5report").u32(0x58, 0x1).u32(0x5C, 0x2).u32(0x60, 0x4).i32(0x68, 117);
+  d.record("SQLE GAPPLS", list);
+  Data disp(12);
+  disp.i32(0x00, 30113).text(0x04, "SubAgent");
+  d.record("SQLE DISP AGENT", disp);
+  Data active(0x36);
+  active.i32(0x00, 30111).text(0x04, "Coord").text(0x18, "Lock").u32(0x2C, 0x2E003000).u32(0x30, 0x3);
+  active.u16(0x34, 0xFFFF);
+  d.record("SQLE ACTIVE AGENT", active);
+  Data failed(8);
+  failed.i32(0x00, 3).i32(0x04, 2);
+  d.record("SQLE APPNODEFAILURE", failed);
+}
+
 }  // namespace
 
 void addServicesRecordSamples(qx5test::DumpBuilder& d) {
   addFmpXmlcAbp(d);
   addPackedDescriptors(d);
   addFederated(d);
+  addApplicationRows(d);
 }
 
 }  // namespace qx5sample

@@ -4,3 +4,4 @@
 #include "formatters/services/fmp_xmlc_abp.h"
 #include "formatters/services/packed_descriptors.h"
 #include "formatters/services/qg_control_blocks.h"
+#include "formatters/services/sqle_app_records.h"

@@ -459,7 +459,7 @@ int32_t sqlrl_rtn_format(Out& out, Bytes d) {
   const int16_t nameLen = d.i16(0x312);
   const int32_t nameShown = nameLen < 0 ? 0 : (nameLen > 130 ? 130 : nameLen);
   out.printf(" Routine specific name         : %*.*s\n", nameShown, nameShown, d.text(0x338, static_cast<uint32_t>(nameShown)));
-  out.printf(" Routine specfic name length   : %hd\n", nameLen);
+  out.printf(" Routine specfic name length   : %hd\n", nameLen);  // the engine's own spelling
   const uint16_t definerLen = d.u16(0x310);
   out.printf(" Definer length                : %d\n", int32_t{definerLen});
   out.printf(" Definer                       : %s\n", d.text(0x318, definerLen > 32 ? 32u : definerLen));

@@ -162,7 +162,7 @@ constexpr Route kTitleTable[] = {
     // row 15
     PENDING_CTX("SQLD_TABLE_CACHE_LIST", fmt_SQLD_TABLE_CACHE_LIST),
     // row 16
-    PENDING_DATA("GAPPLS", fmt_SQLE_GAPPLS),
+    ROUTE_DATA("GAPPLS", fmt_SQLE_GAPPLS, kSQLE_GAPPLS),
     // row 17
     PENDING_CTX("SQLD_TABLE_CACHE", fmt_SQLD_TABLE_CACHE),
     // row 18
@@ -600,37 +600,37 @@ constexpr Route kTitleTable[] = {
     // row 193
     ROUTE_DATA("Extended Names", fmt_ExtendedNames, kExtendedNames),
     // row 194
-    PENDING_DATA("SQLE GAPPLS", fmt_SQLE_GAPPLS),
+    ROUTE_DATA("SQLE GAPPLS", fmt_SQLE_GAPPLS, kSQLE_GAPPLS),
     // row 195
-    PENDING_DATA("SQLE GPOOL", fmt_SQLE_GPOOL),
+    ROUTE_DATA("SQLE GPOOL", fmt_SQLE_GPOOL, kSQLE_GPOOL),
     // row 196
-    PENDING_DATA("SQLE GAPPTBL", fmt_SQLE_GAPPTBL),
+    ROUTE_DATA("SQLE GAPPTBL", fmt_SQLE_GAPPTBL, kSQLE_GAPPTBL),
     // row 197
-    PENDING_DATA("SQLE APPNODEFAILURE", fmt_SQLE_APPNODEFAILURE),
+    ROUTE_DATA("SQLE APPNODEFAILURE", fmt_SQLE_APPNODEFAILURE, kSQLE_APPNODEFAILURE),
     // row 198
-    PENDING_DATA("SQLE DISP AGENT", fmt_SQLE_DISP_AGENT),
+    ROUTE_DATA("SQLE DISP AGENT", fmt_SQLE_DISP_AGENT, kSQLE_DISP_AGENT),
     // row 199
-    PENDING_DATA("SQLE ACTIVE AGENT", fmt_SQLE_ACTIVE_AGENT),
+    ROUTE_DATA("SQLE ACTIVE AGENT", fmt_SQLE_ACTIVE_AGENT, kSQLE_ACTIVE_AGENT),
     // row 200
-    PENDING_DATA_CONST("QG QVDBCB", formatQgControlBlock, 1),
+    ROUTE_DATA_CONST("QG QVDBCB", formatQgControlBlock, kQG_QVDBCB, 1),
     // row 201
-    PENDING_DATA_CONST("QG QVACB", formatQgControlBlock, 2),
+    ROUTE_DATA_CONST("QG QVACB", formatQgControlBlock, kQG_QVACB, 2),
     // row 202
-    PENDING_DATA_CONST("QG APPQVCB", formatQgControlBlock, 3),
+    ROUTE_DATA_CONST("QG APPQVCB", formatQgControlBlock, kQG_APPQVCB, 3),
     // row 203
-    PENDING_DATA_CONST("QG SERVER ATTRIBUTES", formatQgControlBlock, 4),
+    ROUTE_DATA_CONST("QG SERVER ATTRIBUTES", formatQgControlBlock, kQG_SERVER_ATTRIBUTES, 4),
     // row 204
-    PENDING_DATA_CONST("QG TRANQVCB", formatQgControlBlock, 10),
+    ROUTE_DATA_CONST("QG TRANQVCB", formatQgControlBlock, kQG_TRANQVCB, 10),
     // row 205
-    PENDING_DATA_CONST("QG QVFMP AGTCB", formatQgControlBlock, 5),
+    ROUTE_DATA_CONST("QG QVFMP AGTCB", formatQgControlBlock, kQG_QVFMP_AGTCB, 5),
     // row 206
-    PENDING_DATA_CONST("QG REQUEST", formatQgControlBlock, 6),
+    ROUTE_DATA_CONST("QG REQUEST", formatQgControlBlock, kQG_REQUEST, 6),
     // row 207
-    PENDING_DATA_CONST("QG FMP_RUNTIME_OBJ", formatQgControlBlock, 8),
+    ROUTE_DATA_CONST("QG FMP_RUNTIME_OBJ", formatQgControlBlock, kQG_FMP_RUNTIME_OBJ, 8),
     // row 208
-    PENDING_DATA_CONST("QG REMOTE_OPERATION", formatQgControlBlock, 7),
+    ROUTE_DATA_CONST("QG REMOTE_OPERATION", formatQgControlBlock, kQG_REMOTE_OPERATION, 7),
     // row 209
-    PENDING_DATA_CONST("QG REMOTE_CONNECTION", formatQgControlBlock, 9),
+    ROUTE_DATA_CONST("QG REMOTE_CONNECTION", formatQgControlBlock, kQG_REMOTE_CONNECTION, 9),
     // row 210
     ROUTE_DATA("SQLB_PD_DirtyList", fmt_SQLB_PD_DirtyList, kSQLB_PD_DirtyList),
     // row 211
@@ -744,11 +744,11 @@ constexpr Route kTitleTable[] = {
     // row 265
     ROUTE_ENGINE("CATCACHE VIEW DESCRIPTOR", vd_format),
     // row 266
-    PENDING_DATA("CATCACHE RI DESCRIPTOR", sqlrl_rd_format),
+    ROUTE_DATA("CATCACHE RI DESCRIPTOR", sqlrl_rd_format, kSQLRL_RI_DESCRIPTOR),
     // row 267
-    PENDING_DATA("CATCACHE CHECK DESCRIPTOR", sqlrl_cd_format),
+    ROUTE_DATA("CATCACHE CHECK DESCRIPTOR", sqlrl_cd_format, kSQLRL_CHECK_DESCRIPTOR),
     // row 268
-    PENDING_DATA("CATCACHE TRIGGER DESCRIPTOR", sqlrl_td_format),
+    ROUTE_DATA("CATCACHE TRIGGER DESCRIPTOR", sqlrl_td_format, kSQLRL_TRIGGER_DESCRIPTOR),
     // row 269
     PENDING_DATA_CONST("CATCACHE ROUTINE DESCRIPTOR", fmt_SYSRTNS_INFO, 0),
     // row 270
@@ -838,27 +838,27 @@ constexpr Route kTitleTable[] = {
     // row 312
     ROUTE_DATA("STMM_IS", fmt_STMM_IS, kSTMM_IS),
     // row 313
-    PENDING_DATA("ABPServices", fmt_ABPServices),
+    ROUTE_DATA("ABPServices", fmt_ABPServices, kABPServices),
     // row 314
-    PENDING_DATA_CONST("ABPDistributor", fmt_ABPDistributor, 1),
+    ROUTE_DATA_CONST("ABPDistributor", fmt_ABPDistributor, kABPDistributor, 1),
     // row 315
-    PENDING_DATA("ABPTaskProContext (ERROR LIST)", fmt_ABPTaskProContext),
-    PENDING_DATA("ABPTaskProContext (SUSPENDED LIST)", fmt_ABPTaskProContext),
-    PENDING_DATA("ABPTaskProContext (HIGH PRIORITY READY LIST)", fmt_ABPTaskProContext),
-    PENDING_DATA("ABPTaskProContext (LOW PRIORITY READY LIST)", fmt_ABPTaskProContext),
-    PENDING_DATA("ABPTaskProContext (ASSIGNED LIST)", fmt_ABPTaskProContext),
+    ROUTE_DATA("ABPTaskProContext (ERROR LIST)", fmt_ABPTaskProContext, kABPTaskProContext),
+    ROUTE_DATA("ABPTaskProContext (SUSPENDED LIST)", fmt_ABPTaskProContext, kABPTaskProContext),
+    ROUTE_DATA("ABPTaskProContext (HIGH PRIORITY READY LIST)", fmt_ABPTaskProContext, kABPTaskProContext),
+    ROUTE_DATA("ABPTaskProContext (LOW PRIORITY READY LIST)", fmt_ABPTaskProContext, kABPTaskProContext),
+    ROUTE_DATA("ABPTaskProContext (ASSIGNED LIST)", fmt_ABPTaskProContext, kABPTaskProContext),
     // row 316
-    PENDING_DATA("ABPTask (NEW FIFO)", fmt_ABPTask),
-    PENDING_DATA("ABPTask (ACTIVE FIFO)", fmt_ABPTask),
-    PENDING_DATA("ABPTask (COMPLETE FIFO)", fmt_ABPTask),
+    ROUTE_DATA("ABPTask (NEW FIFO)", fmt_ABPTask, kABPTask),
+    ROUTE_DATA("ABPTask (ACTIVE FIFO)", fmt_ABPTask, kABPTask),
+    ROUTE_DATA("ABPTask (COMPLETE FIFO)", fmt_ABPTask, kABPTask),
     // row 317
-    PENDING_DATA("XMLC POOL INFO", fmt_XMLC_POOL_INFO),
+    ROUTE_DATA("XMLC POOL INFO", fmt_XMLC_POOL_INFO, kXMLC_POOL_INFO),
     // row 318
-    PENDING_DATA("XMLC CB", fmt_XMLC_CB),
+    ROUTE_DATA("XMLC CB", fmt_XMLC_CB, kXMLC_CB),
     // row 319
-    PENDING_DATA_CONST("XMLC PATH HASH TABLE", fmt_XMLC_HASH_TABLE, 80),
+    ROUTE_DATA_CONST("XMLC PATH HASH TABLE", fmt_XMLC_HASH_TABLE, kAnyLength, 80),
     // row 320
-    PENDING_DATA_CONST("XMLC STRING HASH TABLE", fmt_XMLC_HASH_TABLE, 83),
+    ROUTE_DATA_CONST("XMLC STRING HASH TABLE", fmt_XMLC_HASH_TABLE, kAnyLength, 83),
     // row 321
     ROUTE_DATA("SQLB_DIRTY_LIST", fmt_SQLB_DIRTY_LIST, kSQLB_DIRTY_LIST),
     // row 322
@@ -879,13 +879,13 @@ constexpr Route kTitleTable[] = {
     // row 328
     ROUTE_ENGINE("SQRA GLOBAL CACHE CB PD", sqlra_print_control_block_data_pd),
     // row 329
-    PENDING_DATA_FIRST("FMP TABLE", fmt_FMP_TABLE, 0),
+    ROUTE_DATA_FIRST("FMP TABLE", fmt_FMP_TABLE, kFMP_TABLE, 0),
     // row 330
-    PENDING_DATA_FIRST("FMP PROW", fmt_FMP_PROW, 1),
+    ROUTE_DATA_FIRST("FMP PROW", fmt_FMP_PROW, kFMP_PROW, 1),
     // row 331
-    PENDING_DATA_FIRST("FMP PROW POOL THREAD", fmt_FMP_PROW_POOL_THREAD, 1),
+    ROUTE_DATA_FIRST("FMP PROW POOL THREAD", fmt_FMP_PROW_POOL_THREAD, kFMP_PROW_POOL_THREAD, 1),
     // row 332
-    PENDING_DATA_FIRST("FMP PROW ACTIVE THREAD", fmt_FMP_PROW_ACTIVE_THREAD, 1),
+    ROUTE_DATA_FIRST("FMP PROW ACTIVE THREAD", fmt_FMP_PROW_ACTIVE_THREAD, kFMP_PROW_ACTIVE_THREAD, 1),
     // row 333
     PENDING_CTX("SQLD_SEQ", fmt_SQLD_SEQ),
     // row 334

@@ -1,3 +1,7 @@
 // FMP, XML cache, ABP, packed descriptors, federated, application services, catalog cache: the formatters the title table routes to. Each formatter's own
 // header is included here.
 #pragma once
+#include "formatters/services/fmp_xmlc_abp.h"
+#include "formatters/services/packed_descriptors.h"
+#include "formatters/services/qg_control_blocks.h"
+#include "formatters/services/sqle_app_records.h"

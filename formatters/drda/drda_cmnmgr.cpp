@@ -36,7 +36,6 @@ constexpr DrdaLine kCmnmgr[] = {
     drdaLine(S::Literal, V::Bool, 39, "    Communication Error                                  : "),
     drdaLine(S::Literal, V::Bool, 40, "    Communication Handle allocated                       : "),
     drdaCustom(S::Literal, 41, "    Set to SQLC_AR or SQLC_AS                            : ", writeRole),
-//SPECIAL 41 byte "    Set to SQLC_AR or SQLC_AS                            : " then "SQLJC_AR (0x01)\n" when the byte is 1, else "SQLJC_AS (0x02)\n"
     drdaHeading(S::Literal, "\n    === SENT BUFFER INFORMATION STRUCTURE ===\n"),
     drdaLine(S::Literal, V::Ptr, 44, "        Address of the first buffer in the cache         : "),
     drdaLine(S::Literal, V::Ptr, 48, "        Address of the first buffer in the list          : "),
@@ -66,7 +65,6 @@ constexpr DrdaLine kCmnmgr[] = {
     drdaLine(S::Literal, V::Bool, 156, "           Encryption Active                             : "),
     drdaLine(S::Literal, V::Bool, 157, "           DSS to be encrypted                           : "),
     drdaCustom(S::Literal, 160, "", writeSplitLocations),
-//SPECIAL 160 {pointer, int32}[3] for each of the 3 split locations: "           Address of split location                     : %p\n" (the pointer), "           number of bytes to write to this buffer       : %d\n" (the count)
     drdaHeading(S::Literal, "\n    === RECEIVED BUFFER INFORMATION STRUCTURE ===\n"),
     drdaLine(S::Literal, V::Ptr, 184, "        Address of recevied buffer                       : "),
     drdaLine(S::Literal, V::Ptr, 188, "        Current location in buffer                       : "),

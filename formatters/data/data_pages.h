@@ -6,3 +6,4 @@
 #include "formatters/data/sqld_extmap.h"
 #include "formatters/data/sqld_pages.h"
 #include "formatters/data/sqli_pages.h"
+#include "formatters/data/sqli_blocks.h"

@@ -192,7 +192,7 @@ constexpr Route kTitleTable[] = {
     // row 30
     PENDING_CTX("SQLD_APP_CB", fmt_SQLD_APP_CB),
     // row 31
-    PENDING_CTX("SQLD_DBCB", fmt_SQLD_DBCB),
+    ROUTE_CTX("SQLD_DBCB", fmt_SQLD_DBCB, kSQLD_DBCB),
     // row 32
     ROUTE_CTX("SQLETCB", fmt_SQLD_TCB, kSQLD_TCB),
     ROUTE_CTX("TCB", fmt_SQLD_TCB, kSQLD_TCB),
@@ -887,7 +887,7 @@ constexpr Route kTitleTable[] = {
     // row 332
     PENDING_DATA_FIRST("FMP PROW ACTIVE THREAD", fmt_FMP_PROW_ACTIVE_THREAD, 1),
     // row 333
-    PENDING_CTX("SQLD_SEQ", fmt_SQLD_SEQ),
+    ROUTE_CTX("SQLD_SEQ", fmt_SQLD_SEQ, kSQLD_SEQ),
     // row 334
     PENDING_CTX("SQLD_APPEND_MODE_CACHE", fmt_SQLD_APPEND_MODE_CACHE),
     // row 335

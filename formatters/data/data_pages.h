@@ -7,3 +7,4 @@
 #include "formatters/data/sqld_pages.h"
 #include "formatters/data/sqli_pages.h"
 #include "formatters/data/sqli_blocks.h"
+#include "formatters/data/sqld_dbcb.h"

@@ -1,3 +1,5 @@
 // Table-level and scan blocks of the data manager: the formatters the title table routes to. Each formatter's own
 // header is included here.
 #pragma once
+
+#include "formatters/data/sqld_app_blocks.h"

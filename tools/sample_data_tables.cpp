@@ -49,8 +49,43 @@ void addApplicationBlocks(qx5test::DumpBuilder& d) {
   d.record("SQLD_LFD_LOCK", lfd.vec());
 }
 
+void addScanWorkArea(qx5test::DumpBuilder& d) {
+  Data wa(1096);
+  wa.u64(0x000, 0x3).u64(0x008, 0x10).u64(0x010, 0x400001).u32(0x018, 0x5).u32(0x01C, 0x10).u32(0x020, 0x3);
+  wa.i32(0x028, 2).i32(0x030, 48).i32(0x034, 120).i32(0x04C, 77).u32(0x050, 0x0004004D).u32(0x054, 0x00000003);
+  wa.u32(0x068, 0x3F001000).u32(0x0C4, 0x3F002000).u32(0x0D8, 0x3F003000).i32(0x0E0, 1234);
+  wa.bytes(0x0EA, {0x00, 0x00, 0x00, 0x12, 0x34, 0x56}).i32(0x0F0 + 0x10, 77).u32(0x0F0 + 0x14, 1);
+  wa.i32(0x258, 96).i32(0x258 + 0x034, 96).i32(0x258 + 0x038, 2).u64(0x258 + 0x150, 3).i32(0x440, 42);
+  d.record("SQLD_DFM_WORK", wa.vec());
+}
+
+void addTableHangers(qx5test::DumpBuilder& d) {
+  Data append(300);
+  append.u32(0x014, 4).u32(0x018, 2).u32(0x01C, 3).u32(0x020, 8192).u32(0x024, 4).i32(0x028, 8196);
+  for (int i = 0; i < 64; ++i) append.i32(0x02C + 4 * i, i < 4 ? 3900 - 100 * i : 0);
+  d.record("SQLD_APPEND_MODE_CACHE", append.vec());
+
+  Data rct(116);
+  rct.u32(0x00, 40).u32(0x04, 1).u32(0x08, 96).u32(0x0C, 1).i32(0x10, 0).u32(0x14, 0x5).i32(0x18, 250);
+  rct.u32(0x1C, 0x3F100000).u16(0x38, 0x001).u16(0x3A, 4).u32(0x64, 1).u32(0x68, 32);
+  d.record("SQLD_RCT_CB", rct.vec());
+
+  Data keypart(32);
+  keypart.u16(0x00, 1).u64(0x08, 1).u64(0x10, 10000).u64(0x18, 1);
+  d.record("SQLD_RCT_KEYPART", keypart.vec());
+
+  Data defaults(64);
+  defaults.i32(0x00, 64).i32(0x08, 2).i32(0x10, 2).i32(0x14, 4).i32(0x18, 0).i32(0x1C, 1);
+  defaults.i32(0x28, 4).i32(0x2C, 12).i32(0x30, 4).i32(0x34, 4).i32(0x38, 12).i32(0x3C, 4);
+  d.record("SQLR_TABLE_DEFAULTS", defaults.vec());
+}
+
 }  // namespace
 
-void addTableLevelSamples(qx5test::DumpBuilder& d) { addApplicationBlocks(d); }
+void addTableLevelSamples(qx5test::DumpBuilder& d) {
+  addApplicationBlocks(d);
+  addScanWorkArea(d);
+  addTableHangers(d);
+}
 
 }  // namespace qx5sample

@@ -166,7 +166,7 @@ constexpr Route kTitleTable[] = {
     // row 17
     ROUTE_CTX("SQLD_TABLE_CACHE", fmt_SQLD_TABLE_CACHE, kSQLD_TABLE_CACHE),
     // row 18
-    PENDING_CTX("SQLR_TABLE_DEFAULTS", fmt_SQLR_TABLE_DEFAULTS),
+    ROUTE_CTX("SQLR_TABLE_DEFAULTS", fmt_SQLR_TABLE_DEFAULTS, kSQLR_TABLE_DEFAULTS),
     // row 19
     ROUTE_CTX_COUNT("SQLD_COLINFO", fmt_SQLD_COLINFO, 12),
     // row 20
@@ -520,7 +520,7 @@ constexpr Route kTitleTable[] = {
     // row 153
     PENDING_CTX("SQLD_CREATEINX_CB", fmt_SQLD_CREATEINX_CB),
     // row 154
-    PENDING_CTX("SQLD_DFM_WORK", fmt_SQLD_DFM_WORK),
+    ROUTE_CTX("SQLD_DFM_WORK", fmt_SQLD_DFM_WORK, kSQLD_DFM_WORK),
     // row 155
     ROUTE_CTX("SQLD_DEBUG_CB", fmt_SQLD_DEBUG_CB, kSQLD_DEBUG_CB),
     // row 156
@@ -582,9 +582,9 @@ constexpr Route kTitleTable[] = {
     // row 184
     ROUTE_DATA(prefix("NLSWA:"), fmt_NLSWA, kNLSWA),
     // row 185
-    PENDING_CTX("SQLD_RCT_CB", fmt_SQLD_RCT_CB),
+    ROUTE_CTX("SQLD_RCT_CB", fmt_SQLD_RCT_CB, kSQLD_RCT_CB),
     // row 186
-    PENDING_CTX("SQLD_RCT_KEYPART", fmt_SQLD_RCT_KEYPARTS),
+    ROUTE_CTX("SQLD_RCT_KEYPART", fmt_SQLD_RCT_KEYPARTS, kSQLD_RCT_KEYPARTS),
     // row 187
     PENDING_CTX("SQLD_EXTMAP_CB", fmt_SQLD_EXTMAP_CB),
     // row 188
@@ -889,7 +889,7 @@ constexpr Route kTitleTable[] = {
     // row 333
     PENDING_CTX("SQLD_SEQ", fmt_SQLD_SEQ),
     // row 334
-    PENDING_CTX("SQLD_APPEND_MODE_CACHE", fmt_SQLD_APPEND_MODE_CACHE),
+    ROUTE_CTX("SQLD_APPEND_MODE_CACHE", fmt_SQLD_APPEND_MODE_CACHE, kSQLD_APPEND_MODE_CACHE),
     // row 335
     ROUTE_DATA_LEN("informational text for dump", fmt_InformationalText, kAnyLength),
     // row 336

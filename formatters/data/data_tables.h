@@ -3,3 +3,5 @@
 #pragma once
 
 #include "formatters/data/sqld_app_blocks.h"
+#include "formatters/data/sqld_dfm_work.h"
+#include "formatters/data/sqld_append_rct.h"

@@ -80,12 +80,21 @@ void addTableHangers(qx5test::DumpBuilder& d) {
   d.record("SQLR_TABLE_DEFAULTS", defaults.vec());
 }
 
+void addIndexControlBlock(qx5test::DumpBuilder& d) {
+  Data ix(1840);
+  ix.u32(0x004, 0x3F200000).u32(0x00C, 0x3F200100).u16(0x01C, 3).i32(0x020, 17);
+  ix.u32(0x028 + 0x10, 12).u32(0x028 + 0x20, 4).u64(0x028 + 0x40, 4096);
+  ix.text(0x090, "QX5IDX01");
+  d.record("SQLD_IXCB", ix.vec());
+}
+
 }  // namespace
 
 void addTableLevelSamples(qx5test::DumpBuilder& d) {
   addApplicationBlocks(d);
   addScanWorkArea(d);
   addTableHangers(d);
+  addIndexControlBlock(d);
 }
 
 }  // namespace qx5sample

@@ -501,7 +501,7 @@ constexpr Route kTitleTable[] = {
     // row 144
     ROUTE_DATA("SQLB_PD_ALTER_TS_ENTRY", fmt_SQLB_PD_ALTER_TS_ENTRY, kSQLB_PD_ALTER_TS_ENTRY),
     // row 145
-    PENDING_CTX("SQLD_IXCB", fmt_SQLD_IXCB),
+    ROUTE_CTX("SQLD_IXCB", fmt_SQLD_IXCB, kSQLD_IXCB),
     // row 146
     ROUTE_CTX("SQLD_FIELD", fmt_SQLD_FIELD, kSQLD_FIELD),
     // row 147

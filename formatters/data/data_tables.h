@@ -5,3 +5,4 @@
 #include "formatters/data/sqld_app_blocks.h"
 #include "formatters/data/sqld_dfm_work.h"
 #include "formatters/data/sqld_append_rct.h"
+#include "formatters/data/sqld_ixcb.h"

@@ -7,6 +7,7 @@
 #include "engn/sqt/bounds.h"
 #include "engn/sqt/follow.h"
 #include "formatters/data/sqld_dfm_work.h"
+#include "formatters/data/sqld_ixcb.h"
 #include "formatters/data/sqld_values.h"
 
 namespace qx5 {
@@ -133,7 +134,7 @@ constexpr Field kRctFields[] = {
     i32(0x60, "oflowCB.oflowFreeSlot"),
     pointerToArray(0x1C, "rctKeyparts", kSQLD_RCT_KEYPARTS, countAt(0x0C), kMaxFollowedElements),
     ptr(0x20, "extentCache"),
-    ptr(0x24, "rctIxcb"),
+    pointerTo(0x24, "rctIxcb", kSQLD_IXCB),
     custom(0x64, "jumpMap.jumpMapState", jumpMapState, 4),
     u32(0x68, "jumpMap.jumpBlockSize"),
     u32(0x6C, "jumpMap.jumpArraySize"),

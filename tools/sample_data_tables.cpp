@@ -88,6 +88,24 @@ void addIndexControlBlock(qx5test::DumpBuilder& d) {
   d.record("SQLD_IXCB", ix.vec());
 }
 
+void addCursorBlocks(qx5test::DumpBuilder& d) {
+  Data ccb(1560);
+  ccb.i32(0x000, 3).i32(0x004, 14).u32(0x00C, 0x00000008).u32(0x010, 0x0004004D).u32(0x014, 3).i32(0x028, 77);
+  ccb.u32(0x02C + 0x10, 0x3F400000).i32(0x02C + 0x18, 3).i32(0x02C + 0x24, 255);
+  ccb.u64(0x148 + 0x010, 0x1).i32(0x148 + 0x028, 2).i32(0x148 + 0x440, 42);
+  ccb.u32(0x5C0, 0x3F500000).u32(0x5B8, 0x11).u16(0x5D8, 3).u16(0x5DC, 1).u32(0x5E8, 0).u32(0x5EC, 1);
+  ccb.u32(0x610, 0x3F600000);
+  d.record("SQLD_CCB", ccb.vec());
+
+  Data parts(32);
+  parts.u32(0x00, 0).u32(0x04, 3).u32(0x08, 0x3F700000).u32(0x10, 1).u32(0x14, 1);
+  d.record("SQLD_CCB_DPARTINFO", parts.vec());
+
+  Data key(44);
+  key.u16(0x00, 2).u16(0x02, 1).u16(0x04, 1).u16(0x06, 4).u16(0x18, 2).u16(0x1A, 0x0509);
+  d.record("SQLD_IXKEY", key.vec());
+}
+
 }  // namespace
 
 void addTableLevelSamples(qx5test::DumpBuilder& d) {
@@ -95,6 +113,7 @@ void addTableLevelSamples(qx5test::DumpBuilder& d) {
   addScanWorkArea(d);
   addTableHangers(d);
   addIndexControlBlock(d);
+  addCursorBlocks(d);
 }
 
 }  // namespace qx5sample

@@ -176,7 +176,7 @@ constexpr Route kTitleTable[] = {
     // row 22
     PENDING_CTX("SQLD_IXINFO", fmt_SQLD_IXINFO),
     // row 23
-    PENDING_CTX("SQLD_IXKEY", fmt_SQLD_IXKEY),
+    ROUTE_CTX("SQLD_IXKEY", fmt_SQLD_IXKEY, kSQLD_IXKEY),
     // row 24
     PENDING_CTX("SQLD_REORG_CB", fmt_SQLD_REORG_CB),
     // row 25
@@ -514,9 +514,9 @@ constexpr Route kTitleTable[] = {
     // row 150
     ROUTE_CTX_LEN(prefix("SQLD_KEY_Key-part "), hexDumpKeyPart, kAnyLength),
     // row 151
-    PENDING_CTX("SQLD_CCB", fmt_SQLD_CCB),
+    ROUTE_CTX("SQLD_CCB", fmt_SQLD_CCB, kSQLD_CCB),
     // row 152
-    PENDING_CTX_COUNT("SQLD_CCB_DPARTINFO", fmt_SQLD_CCB_DPARTINFO, 16),
+    ROUTE_CTX_COUNT("SQLD_CCB_DPARTINFO", fmt_SQLD_CCB_DPARTINFO, 16),
     // row 153
     PENDING_CTX("SQLD_CREATEINX_CB", fmt_SQLD_CREATEINX_CB),
     // row 154

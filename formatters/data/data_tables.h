@@ -6,3 +6,4 @@
 #include "formatters/data/sqld_dfm_work.h"
 #include "formatters/data/sqld_append_rct.h"
 #include "formatters/data/sqld_ixcb.h"
+#include "formatters/data/sqld_ccb.h"

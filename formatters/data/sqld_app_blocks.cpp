@@ -8,6 +8,8 @@
 #include "engn/sqt/fmt.h"
 #include "engn/sqt/follow.h"
 #include "engn/sqt/valuetext.h"
+#include "formatters/data/sqld_block_follow.h"
+#include "formatters/data/sqld_ccb.h"
 
 namespace qx5 {
 
@@ -106,6 +108,25 @@ void embeddedList(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) 
   fmt_SQLD_TABLE_CACHE_LIST(out, ctx, s.sub(f.off, kSQLD_TABLE_CACHE_LIST.size));
 }
 
+// pIXkey: followed, the key with as many of its values as memory holds.
+void ixKeyPointer(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
+  const uint32_t p = s.ptr(f.off);
+  writePtrValue(out, p);
+  if (!ctx.followPointers || p == 0) return;
+  if (ctx.followDepth >= kMaxBlockFollowDepth) {
+    writeChainStopped(out, &ctx, f.name, "chain of followed blocks too deep");
+    return;
+  }
+  FollowStep step(ctx);
+  const Bytes key = engineBytes(ctx, p, kSQLD_IXKEY.size + (kMaxIxKeyValues - 1) * 20);
+  if (!step.ok())
+    step.stopNotice(out, f.name);
+  else if (key.size() < kSQLD_IXKEY.size)
+    writeOutsideRecord(out, &ctx, f.name);
+  else
+    fmt_SQLD_IXKEY(out, ctx, key);
+}
+
 // ---- structures ----------------------------------------------------------------
 
 constexpr Field kCloseCacheFields[] = {
@@ -179,9 +200,9 @@ constexpr Field kTableCacheFields[] = {
     custom(0x0C, "tableLockIntent", lockIntent, 2),
     ptr(0x10, "tableLockLRB"),
     ptr(0x14, "tcbptr"),
-    ptr(0x18, "ixpcr"),
-    ptr(0x1C, "ccbptr"),
-    ptr(0x20, "pIXkey"),
+    ptr(0x18, "ixpcr"),  // the index scan position's formatter belongs to the index scans
+    custom(0x1C, "ccbptr", blockPointer<kSQLD_CCB>, 4),
+    custom(0x20, "pIXkey", ixKeyPointer, 4),
 };
 constexpr StructDesc kTableCache{kSQLD_TABLE_CACHE, kTableCacheFields, kVfl};
 

@@ -176,7 +176,7 @@ constexpr Route kTitleTable[] = {
     // row 22
     PENDING_CTX("SQLD_IXINFO", fmt_SQLD_IXINFO),
     // row 23
-    ROUTE_CTX("SQLD_IXKEY", fmt_SQLD_IXKEY, kSQLD_IXKEY),
+    ROUTE_CTX("SQLD_IXKEY", fmt_SQLD_IXKEY, kSQLD_IXKEY_RECORD),
     // row 24
     PENDING_CTX("SQLD_REORG_CB", fmt_SQLD_REORG_CB),
     // row 25

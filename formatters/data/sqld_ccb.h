@@ -27,7 +27,10 @@ inline constexpr Layout kSQLD_CCB{"SQLD_CCB", 1560, fmt_SQLD_CCB};
 inline constexpr Layout kSQLD_CCB_DPARTINFO{"SQLD_CCB_DPARTINFO", 16, nullptr, fmt_SQLD_CCB_DPARTINFO};
 inline constexpr Layout kSQLP_LOCK_INFO_FIELDS{"SQLP_LOCK_INFO", 56, fmt_SQLP_LOCK_INFO};
 inline constexpr Layout kSQLD_RCT_SCAN{"SQLD_RCT_SCAN", 40, fmt_SQLD_RCT_SCAN};
-// The fixed part: the count, the flags and one value.
+// The structure: the count, the flags and one value (its header's size).
 inline constexpr Layout kSQLD_IXKEY{"SQLD_IXKEY", 24, fmt_SQLD_IXKEY};
+// A dumped key record needs only its count and flags: a key of no values
+// is whole without a value slot (the usage text gives this size).
+inline constexpr Layout kSQLD_IXKEY_RECORD{"SQLD_IXKEY", 4, fmt_SQLD_IXKEY};
 
 }  // namespace qx5

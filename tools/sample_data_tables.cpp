@@ -106,6 +106,19 @@ void addCursorBlocks(qx5test::DumpBuilder& d) {
   d.record("SQLD_IXKEY", key.vec());
 }
 
+void addScanBlocks(qx5test::DumpBuilder& d) {
+  Data par(216);
+  par.i32(0x04, 128).i32(0x08, 0).i32(0x0C, 0).i32(0x10, 32).i32(0x14, 0).u32(0x20, 1).i32(0x20 + 0x08, 32);
+  par.u16(0x50, 12).text(0x52, "QX5PARSCAN01");
+  d.record("SQLD_PARSCAN", par.vec());
+
+  Data info(272);
+  info.u16(0x000, 5).bytes(0x002, {0x20, 0x26, 0x12, 0x01, 0x10, 0x20, 0x30, 0x00, 0x00, 0x01}).i32(0x00C, 0);
+  info.i32(0x010, 1).i32(0x018 + 0x04, 1).u32(0x02C, 0x3F800000).u32(0x030, 0x3F800100);
+  info.i32(0x040 + 0x4C, 16).i32(0x0A8 + 0x4C, 8).i32(0x0A8 + 0x60, 1);
+  d.record("SQLD_IXINFO", info.vec());
+}
+
 }  // namespace
 
 void addTableLevelSamples(qx5test::DumpBuilder& d) {
@@ -114,6 +127,7 @@ void addTableLevelSamples(qx5test::DumpBuilder& d) {
   addTableHangers(d);
   addIndexControlBlock(d);
   addCursorBlocks(d);
+  addScanBlocks(d);
 }
 
 }  // namespace qx5sample

@@ -172,9 +172,9 @@ constexpr Route kTitleTable[] = {
     // row 20
     ROUTE_CTX("SQLD_LFD_LOCK", fmt_SQLD_LFD_LOCK, kSQLD_LFD_LOCK),
     // row 21
-    PENDING_CTX("SQLD_PARSCAN", fmt_SQLD_PARSCAN),
+    ROUTE_CTX("SQLD_PARSCAN", fmt_SQLD_PARSCAN, kSQLD_PARSCAN),
     // row 22
-    PENDING_CTX("SQLD_IXINFO", fmt_SQLD_IXINFO),
+    ROUTE_CTX("SQLD_IXINFO", fmt_SQLD_IXINFO, kSQLD_IXINFO),
     // row 23
     ROUTE_CTX("SQLD_IXKEY", fmt_SQLD_IXKEY, kSQLD_IXKEY_RECORD),
     // row 24

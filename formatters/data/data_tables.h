@@ -7,3 +7,4 @@
 #include "formatters/data/sqld_append_rct.h"
 #include "formatters/data/sqld_ixcb.h"
 #include "formatters/data/sqld_ccb.h"
+#include "formatters/data/sqld_parscan.h"

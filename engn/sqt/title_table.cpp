@@ -466,8 +466,8 @@ constexpr Route kTitleTable[] = {
     // row 127
     ROUTE_DATA("keyXformCB address", fmt_SQYK_KEYXFORM_CB_ADDRESS, Need::leadingBytes(4)),
     // row 128
-    PENDING_CTX_LEN("SQLB_PAGE", fmt_SQLB_PAGE),
-    PENDING_CTX_LEN(prefix("SQLB_PAGE "), fmt_SQLB_PAGE),
+    ROUTE_CTX_LEN("SQLB_PAGE", fmt_SQLB_PAGE, kSQLB_PAGE),
+    ROUTE_CTX_LEN(prefix("SQLB_PAGE "), fmt_SQLB_PAGE, kSQLB_PAGE),
     // row 129
     PENDING_CTX("SQLB_BPCB", fmt_SQLB_BPCB),
     // row 130
@@ -505,9 +505,9 @@ constexpr Route kTitleTable[] = {
     // row 146
     ROUTE_CTX("SQLD_FIELD", fmt_SQLD_FIELD, kSQLD_FIELD),
     // row 147
-    PENDING_CTX("SQLD_KDEF", fmt_SQLD_KDEF),
+    ROUTE_CTX("SQLD_KDEF", fmt_SQLD_KDEF, kSQLD_KDEF),
     // row 148
-    PENDING_CTX("SQLD_IDEF", fmt_SQLD_IDEF),
+    ROUTE_CTX("SQLD_IDEF", fmt_SQLD_IDEF, kSQLD_IDEF_FIXED),
     // row 149
     ROUTE_CTX("SQLD_KEY", fmt_SQLD_KEY, kSQLD_KEY),
     ROUTE_CTX(prefix("SQLD_KEY "), fmt_SQLD_KEY, kSQLD_KEY),
@@ -540,9 +540,9 @@ constexpr Route kTitleTable[] = {
     // row 163
     PENDING_CTX("SQLI_FRPGMAP_DESC", fmt_SQLI_FRPGMAP_DESC),
     // row 164
-    PENDING_CTX("SQLI_FRPG_HDR2", fmt_SQLI_FRPG_HDR2),
+    ROUTE_CTX("SQLI_FRPG_HDR2", fmt_SQLI_FRPG_HDR2, kSQLI_FRPG_HDR2),
     // row 165
-    PENDING_CTX("SQLI_FRPG_HDR1", fmt_SQLI_FRPG_HDR1),
+    ROUTE_CTX("SQLI_FRPG_HDR1", fmt_SQLI_FRPG_HDR1, kSQLI_FRPG_HDR1),
     // row 166
     PENDING_CTX("SQLI_IXPCR", fmt_SQLI_IXPCR),
     // row 167
@@ -550,9 +550,9 @@ constexpr Route kTitleTable[] = {
     // row 168
     PENDING_CTX("SQLI_SFGLOB", fmt_SQLI_SFGLOB),
     // row 169
-    PENDING_CTX("SQLI_NODEHDR", fmt_SQLI_NODEHDR),
+    ROUTE_CTX("SQLI_NODEHDR", fmt_SQLI_NODEHDR, kSQLI_NODEHDR),
     // row 170
-    PENDING_CTX("SQLI_ROOTVCTR", fmt_SQLI_ROOTVCTR),
+    ROUTE_CTX("SQLI_ROOTVCTR", fmt_SQLI_ROOTVCTR, kSQLI_ROOTVCTR),
     // row 171
     PENDING_CTX("SQLI_PAGE_DESC", fmt_SQLI_PAGE_DESC),
     // row 172
@@ -586,7 +586,7 @@ constexpr Route kTitleTable[] = {
     // row 186
     ROUTE_CTX("SQLD_RCT_KEYPART", fmt_SQLD_RCT_KEYPARTS, kSQLD_RCT_KEYPARTS),
     // row 187
-    PENDING_CTX("SQLD_EXTMAP_CB", fmt_SQLD_EXTMAP_CB),
+    ROUTE_CTX("SQLD_EXTMAP_CB", fmt_SQLD_EXTMAP_CB, kSQLD_EXTMAP_CB),
     // row 188
     ROUTE_DATA("Diagnostic Structure", fmt_DiagnosticStructure, kDiagnosticStructure),
     // row 189

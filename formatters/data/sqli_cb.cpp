@@ -11,7 +11,8 @@
 #include "formatters/data/sqli_blocks.h"
 #include "formatters/data/sqli_field_text.h"
 #include "formatters/data/sqli_pages.h"
-#include "formatters/logging/sqlp_lock.h"
+#include "formatters/data/sqld_ccb.h"
+#include "formatters/data/sqld_ixcb.h"
 #include "sqb/sqlb_pd_fmt.h"
 
 namespace qx5 {
@@ -190,8 +191,7 @@ void writeWorkMem(Out& out, FormatContext& ctx, const Bytes& s, const Field&) {
   if (!s.has(kWorkMemOff, kWorkMemSize)) writeOutsideRecord(out, &ctx, "icbWorkMem");
 }
 
-// The lock blocks print as rows of their bytes.
-constexpr Field lockInfo(uint32_t off, const char* name) { return hexRows(off, name, kSQLP_LOCK_INFO.size); }
+constexpr Field lockInfo(uint32_t off, const char* name) { return nested(off, name, kSQLP_LOCK_INFO_FIELDS); }
 
 constexpr Field kSqliCbFields[] = {
     ptr(0, "agtCB"),
@@ -208,7 +208,7 @@ constexpr Field kSqliCbFields[] = {
     enumName(576, "logflag", kIndexLogLevels, Read::U64),
     i32(584, "lock_warning"),
     pointerTo(588, "idx_cb", kSQLI_IDXCB),
-    ptr(592, "ixcbptr"),
+    pointerTo(592, "ixcbptr", kSQLD_IXCB),
     pointerTo(596, "index_def", kSQLD_IDEF),
     ptr(600, "iccb"),
     pointerTo(604, "pCriCB", kCRI_CB),

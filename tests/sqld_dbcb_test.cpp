@@ -120,3 +120,108 @@ TEST(SqldRecoveryFilter, ArraysWhenFollowed) {
 }
 
 }  // namespace
+
+// ---- row-compression symbol table check ---------------------------------------------
+
+#include "platform/dict_engine.h"
+
+namespace {
+
+struct DictCase {
+  std::vector<uint8_t> expansion, compression;
+  bool goodSums = true;
+};
+
+std::string checkDict(const DictCase& c) {
+  qx5::engine::EngineMemory memory;
+  memory.map(0x7A000000, view(c.compression));
+  memory.map(0x7B000000, view(c.expansion));
+  FormatContext ctx;
+  ctx.memory = &memory;
+  Data desc(52);
+  desc.u32(0, 0x7A000000).u32(4, 0x7B000000).u32(36, static_cast<uint32_t>(c.expansion.size()));
+  desc.u32(40, static_cast<uint32_t>(c.compression.size()));
+  desc.u32(44, qx5::engine::sqlbCheckSum(view(c.expansion)) + (c.goodSums ? 0 : 1));
+  desc.u32(48, qx5::engine::sqlbCheckSum(view(c.compression)));
+  Out out;
+  qx5::checkRowCompSymbolTable(out, ctx, view(desc.vec()));
+  EXPECT_EQ(ctx.level, 0);
+  return out.text();
+}
+
+std::vector<uint8_t> dictionary(size_t n) {
+  std::vector<uint8_t> v(n, 'A');
+  for (size_t k = 7; k < n; k += 8) v[k] = 0;  // one slot per entry
+  return v;
+}
+
+TEST(RowCompSymbolTable, ListingAndFindings) {
+  std::vector<uint8_t> dict = dictionary(48);
+  dict[7] = 20;  // the first entry takes three slots
+  DictCase same{dict, dict};
+  qx5::engine::diagLog().clear();
+  std::string t = checkDict(same);
+  EXPECT_EQ(t.rfind("\nROW_COMP_SYMBOL_TABLE: Address:7B000000, Size:x1, Size:1\n", 0), 0u);
+  EXPECT_FALSE(has(t, "FAILED"));
+  EXPECT_TRUE(has(t, indent(1) + "0:\t0x") && has(t, indent(1) + "3:\t0x") && has(t, indent(1) + "4:\t0x"));
+  EXPECT_FALSE(has(t, indent(1) + "1:\t") || has(t, indent(1) + "2:\t"));
+  EXPECT_TRUE(qx5::engine::diagLog().empty());
+
+  DictCase sums{dict, dict, false};
+  t = checkDict(sums);
+  EXPECT_TRUE(has(t, indent(1) + "DICTIONARY CHECK-SUMS DO NOT MATCH!\n\n"));
+  EXPECT_FALSE(has(t, "0:\t0x"));
+
+  struct Finding {
+    DictCase dict;
+    uint32_t probe;
+  };
+  std::vector<uint8_t> other = dict;
+  other[0] = 'B';
+  const Finding findings[] = {{{dictionary(20), dictionary(20)}, 10},
+                              {{dictionary(48), dictionary(40)}, 25},
+                              {{dict, other}, 40},
+                              {{dictionary(40), std::vector<uint8_t>(40000, 1)}, 0}};
+  for (const Finding& f : findings) {
+    qx5::engine::diagLog().clear();
+    t = checkDict(f.dict);
+    EXPECT_TRUE(has(t, indent(1) + "DICTIONARY CROSS-CHECK FAILED!\n")) << f.probe;
+    if (f.probe == 0) {
+      EXPECT_TRUE(qx5::engine::diagLog().empty());  // the table could not be built
+    } else {
+      ASSERT_EQ(qx5::engine::diagLog().size(), 1u);
+      EXPECT_EQ(qx5::engine::diagLog()[0].probe, f.probe);
+      EXPECT_EQ(qx5::engine::diagLog()[0].rc, -4);
+    }
+  }
+}
+
+TEST(RowCompSymbolTable, EntryLengthBoundedByTheDictionary) {
+  std::vector<uint8_t> dict = dictionary(16);
+  dict[15] = 255;  // the last entry claims more than is left
+  const std::string t = checkDict({dict, dict});
+  EXPECT_TRUE(has(t, indent(1) + "1:\t0x41414141414141FF='AAAAAAA.'\n"));
+}
+
+TEST(RowCompSymbolTable, DictionaryOutsideMemory) {
+  qx5::engine::EngineMemory memory;
+  FormatContext ctx;
+  ctx.memory = &memory;
+  Data desc(52);
+  desc.u32(4, 0x7B000000).u32(36, 64);
+  Out out;
+  qx5::checkRowCompSymbolTable(out, ctx, view(desc.vec()));
+  EXPECT_TRUE(has(out.text(), "expansion dictionary: the rest lies outside the record"));
+}
+
+TEST(RowCompSymbolTable, DeleteCheckerFreesItsTable) {
+  auto* checker = new qx5::engine::SPBinDictChecker{};
+  void* table = nullptr;
+  ASSERT_EQ(qx5::engine::sqlogmblkEx(0, 64, 0, &table, "t", 1, 0), 0);
+  checker->verificationTable = static_cast<uint8_t*>(table);
+  qx5::deleteDictChecker(checker, 0);
+  EXPECT_EQ(checker->verificationTable, nullptr);
+  delete checker;
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "formatters/data/sqld_dbcb.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "engn/sqt/bounds.h"
@@ -10,6 +11,8 @@
 #include "engn/sqt/follow.h"
 #include "formatters/data/sqld_values.h"
 #include "formatters/data/sqli_field_text.h"
+#include "platform/dict_engine.h"
+#include "platform/engine.h"
 
 namespace qx5 {
 
@@ -284,6 +287,113 @@ int32_t fmt_SQLD_RECOVERY_FILTER_CB(Out& out, FormatContext& ctx, Bytes data) {
       step.stopNotice(out, "recovery filter arrays");
     } else {
       for (const FilterArray& a : kFilterArrays) printFilterArray(out, ctx, data, a);
+    }
+  }
+  out.put('\n');
+  return 0;
+}
+
+namespace {
+
+constexpr uint32_t kCheckFunction = 0x182002E1;
+constexpr uint32_t kCrossCheckFunction = 0x182002E2;
+constexpr int32_t kCheckFailed = -4;
+constexpr uint32_t kEntrySlot = 8;
+
+// Step results of the trace points, as the engine's trace macros pass them.
+void traceEntry(uint32_t flags, uint32_t function) {
+  if (flags & 0x1) engine::pdtEntry(function);
+}
+void traceExit(uint32_t flags, uint32_t function, const int32_t* result) {
+  if (flags & 0x2) engine::pdtExit(function, result);
+}
+
+// Cross-checks the expansion dictionary against the table the checker
+// builds from the compression dictionary; -4 on any finding.
+int32_t crossCheck(engine::SPBinDictChecker& checker, const Bytes& expansion, uint32_t expSize) {
+  if (expSize % kEntrySlot != 0) {
+    // A finding like the others: the result says the check failed.
+    engine::pdLog(kCrossCheckFunction, kCheckFailed, 10, "Bad expansion dictionary size", {expSize}, {});
+    return kCheckFailed;
+  }
+  if (engine::SPBuildVerificationTable(&checker) != 0) return kCheckFailed;  // not built: not verified
+  if (checker.builtSize != expSize) {
+    engine::pdLog(kCrossCheckFunction, kCheckFailed, 25, "Expansion / compression dictionary size mismatch",
+                  {checker.builtSize}, {});
+    return kCheckFailed;
+  }
+  if (expSize > 0 && std::memcmp(checker.verificationTable, expansion.data(), expSize) != 0) {
+    engine::pdLog(kCrossCheckFunction, kCheckFailed, 40, "Expansion / compression dictionary symbol mismatch", {},
+                  {checker.builtSize, expSize});
+    return kCheckFailed;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void deleteDictChecker(engine::SPBinDictChecker* checker, uint32_t flags) {
+  if (checker == nullptr) return;
+  if (checker->verificationTable != nullptr) {
+    engine::sqlofmblkEx(checker->verificationTable);
+    checker->verificationTable = nullptr;
+  }
+  if (flags & 0x1) engine::sqlofmblkEx(checker);
+}
+
+int32_t checkRowCompSymbolTable(Out& out, FormatContext& ctx, Bytes descriptor) {
+  const uint32_t cmpPtr = descriptor.u32(0);
+  const uint32_t expPtr = descriptor.u32(4);
+  const uint32_t expSize = descriptor.u32(36);
+  const uint32_t cmpSize = descriptor.u32(40);
+  {
+    const Indent ind(ctx);
+    out.printf("\n%s%s: Address:%p, Size:x%X, Size:%u\n", ind.c_str(), kROW_COMP_SYMBOL_TABLE.name, expPtr, 1u, 1u);
+  }
+  {
+    LevelUp up(ctx);
+    const Indent ind(ctx);
+    Bytes expansion, compression;
+    if (!readEngine(ctx, expPtr, expSize, expansion)) {
+      writeOutsideRecord(out, &ctx, "expansion dictionary");
+    } else if (!readEngine(ctx, cmpPtr, cmpSize, compression)) {
+      writeOutsideRecord(out, &ctx, "compression dictionary");
+    } else if (engine::sqlbCheckSum(expansion) != descriptor.u32(44) ||
+               engine::sqlbCheckSum(compression) != descriptor.u32(48)) {
+      out.printf("%sDICTIONARY CHECK-SUMS DO NOT MATCH!\n", ind.c_str());
+    } else {
+      const uint32_t trace = engine::compTraceFlags();
+      traceEntry(trace, kCheckFunction);
+      engine::SPBinDictChecker* checker = nullptr;
+      int32_t step = engine::sqlogmblkEx(0, sizeof(engine::SPBinDictChecker), 0, reinterpret_cast<void**>(&checker),
+                                         "sqldCompCommon", 128, 0);
+      if (step == 0) {
+        checker->verificationTable = nullptr;
+        step = engine::sqlogmblkEx(0, engine::kVerificationTableSize, 512,
+                                   reinterpret_cast<void**>(&checker->verificationTable), "sqldCompBinary", 144, 0);
+      }
+      traceExit(trace, kCheckFunction, &step);
+      if (checker != nullptr && checker->verificationTable != nullptr) {
+        checker->compressionDict = compression.data();
+        checker->compressionDictSize = cmpSize;
+        traceEntry(trace, kCrossCheckFunction);
+        const int32_t result = crossCheck(*checker, expansion, expSize);
+        traceExit(trace, kCrossCheckFunction, &result);
+        if (result < 0) out.printf("%sDICTIONARY CROSS-CHECK FAILED!\n", ind.c_str());
+      }
+      if (checker != nullptr) deleteDictChecker(checker, 1);
+
+      const uint32_t slots = expSize / kEntrySlot;
+      for (uint32_t i = 0; i < slots;) {
+        const Bytes entry = expansion.from(i * kEntrySlot);
+        // The length byte, never past the bytes left in the dictionary.
+        const uint32_t n = std::min<uint32_t>(entry.u8(7), entry.size());
+        char hex[engine::kEntryTextSize], str[engine::kEntryTextSize];
+        out.printf("%s%d:\t0x%s='%s'\n", ind.c_str(), static_cast<int32_t>(i),
+                   std::string_view(engine::SPFormatExpansionEntryAsHex(entry, n, hex)),
+                   std::string_view(engine::SPFormatExpansionEntryAsStr(entry, n, str)));
+        i += n / kEntrySlot + 1;
+      }
     }
   }
   out.put('\n');

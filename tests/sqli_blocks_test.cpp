@@ -316,3 +316,40 @@ TEST(Sqlitrc, WalkAndItsStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- fetch state, scan position, search data, page descriptor --------------------------
+
+TEST(SqliSfglob, SlotInfoKeyDataAndLockName) {
+  Data d(264);
+  d.i32(8, 17).i32(8 + 12, 3).i32(8 + 16, 40).u32(8 + 20, 0xAB).i32(8 + 24, -1);
+  d.i32(44, 5).i32(48, 6).u32(52, 0x1F).i32(56, 7);
+  d.u32(72, 0x00000009).u32(76, 0x00020003).u8(80, 0x4C);
+  const std::string t = run(qx5::fmt_SQLI_SFGLOB, d);
+  EXPECT_TRUE(has(t, label(1, 8, "curScanState") + header(1, "SQLI_SCAN_STATE", kBase + 8, 36) +
+                         field(2, 0, "ixPageNum", "17") + field(2, 4, "ixLsn", "0000 0000 0000") +
+                         field(2, 0xC, "ixSlotinfo", "{s=3;off=40,bits=Xab,firstKDO=-1}")));
+  EXPECT_TRUE(has(t, field(1, 0x2C, "curSlotinfo", "{s=5;off=6,bits=X1f,firstKDO=7}")));
+  EXPECT_TRUE(has(t, field(1, 0x48, "prevKeyInfo.prevKeydata", "{d(2;196608;9), x0900000003000200, ridFlags=x4C}")));
+}
+
+TEST(SchsData, KeyFieldThenTheWholeDump) {
+  Data d(7272);
+  d.u32(7260, 0xBEEF).text(0, "QX5SCHS");
+  const std::string t = run(qx5::fmt_schs_data, d);
+  EXPECT_TRUE(has(t, field(1, 0x1C5C, "keyNotNorm", "x0000BEEF") + "HEX DUMP:\n" + rowC(0, -1, bytesOf(d, 0, 16))));
+  EXPECT_TRUE(has(t, rowC(0x1C50 + 0x10, 0x1C50 + 0x10 - 48, bytesOf(d, 7264, 8))));
+}
+
+TEST(SqliPageDesc, FieldsAndNestedFixBlock) {
+  Data d(192);
+  d.i32(0, -5).i32(4, 24).u32(8, 0x3A010005).u32(16, 0x3A010054);
+  const std::string t = run(qx5::fmt_SQLI_PAGE_DESC, d);
+  EXPECT_TRUE(has(t, field(1, 0, "pgid", "-5") + field(1, 4, "keydataSize", "24") + field(1, 8, "pageptr", "3A010005") +
+                         field(1, 0xC, "hdrptr", "NULL") + field(1, 0x10, "dirptr", "3A010054") + label(1, 0x18, "fixCB") +
+                         header(1, "SQLB_FIX_CB", kBase + 24, 128)));
+  EXPECT_FALSE(has(t, "NODEHDR"));
+}
+
+}  // namespace

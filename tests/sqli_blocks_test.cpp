@@ -353,3 +353,35 @@ TEST(SqliPageDesc, FieldsAndNestedFixBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SqliFollowedPointers, BlocksAndKeysThroughEngineMemory) {
+  qx5::engine::EngineMemory memory;
+  std::vector<uint8_t> idx(1692, 0), key(1284, 0), cri(100, 0);
+  memory.map(0x51000000, view(idx));
+  memory.map(0x52000000, view(key));
+  memory.map(0x53000000, view(cri));  // shorter than the block it should hold
+  FormatContext ctx;
+  ctx.followPointers = 1;
+  ctx.memory = &memory;
+
+  Data cb(3248);
+  cb.u32(588, 0x51000000).u32(604, 0x53000000);
+  std::string t = run(qx5::fmt_SQLI_CB, cb, ctx);
+  EXPECT_TRUE(has(t, field(1, 0x24C, "idx_cb", "51000000") + header(1, "SQLI_IDXCB", 0x51000000, 1692)));
+  EXPECT_TRUE(has(t, field(1, 0x25C, "pCriCB", "53000000")));
+  EXPECT_EQ(count(t, "CRI_CB: Address"), 0u);
+
+  Data ix(720);
+  ix.u32(288, 0x52000000).u32(292, 0x5F000000);
+  t = run(qx5::fmt_SQLI_IXPCR, ix, ctx);
+  EXPECT_TRUE(has(t, label(1, 0x120, "pIxKey1") + header(1, "SQLD_KEY", 0x52000000, 1284)));
+  EXPECT_TRUE(has(t, field(1, 0x124, "pIxKey2", "5F000000")));
+  EXPECT_TRUE(has(t, "pIxKey2: the rest lies outside the record"));
+  EXPECT_TRUE(has(t, field(1, 0x128, "pIxStartKey", "NULL")));
+  t = run(qx5::fmt_SQLI_IXPCR, ix);
+  EXPECT_TRUE(has(t, field(1, 0x120, "pIxKey1", "52000000")));
+}
+
+}  // namespace

@@ -46,4 +46,12 @@ int32_t pdInvokeFmtFnc(uint32_t typeId, uint32_t length, const Bytes& data, char
   return 0;
 }
 
+int32_t pdGetIdentifierStrings(uint32_t identifier, uint32_t, uint32_t, uint32_t, uint32_t, char* buffer, uint32_t size,
+                               uint32_t, uint32_t) {
+  if (buffer == nullptr || size == 0) return 0;
+  std::memset(buffer, 0, size);
+  qx5::snfmt(buffer, size, "trcid(%u)", identifier);
+  return 0;
+}
+
 }  // namespace qx5::engine

@@ -25,4 +25,9 @@ int32_t pdGetCompIndex(int32_t productIndex, uint32_t componentId);
 int32_t pdInvokeFmtFnc(uint32_t typeId, uint32_t length, const Bytes& data, char* buffer, uint32_t size,
                        int32_t flags, const char* prefix, const char* suffix);
 
+// Trace identifier names: clears the buffer, then writes a stable text
+// built from the identifier, "trcid(%u)" (cut to size). Returns 0.
+int32_t pdGetIdentifierStrings(uint32_t identifier, uint32_t a, uint32_t b, uint32_t c, uint32_t d, char* buffer,
+                               uint32_t size, uint32_t e, uint32_t f);
+
 }  // namespace qx5::engine

@@ -204,6 +204,7 @@ int main(int argc, char** argv) {
   qx5sample::addBufferPoolSamples(d);
   qx5sample::addTableSpaceSamples(d);
   qx5sample::addPageAndIndexSamples(d);
+  qx5sample::addIndexManagerSamples(d);
   qx5sample::addTableLevelSamples(d);
   qx5sample::addLoggingSamples(d);
   qx5sample::addLoggingSecondSamples(d);

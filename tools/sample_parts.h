@@ -13,6 +13,8 @@ void addBufferPoolSamples(qx5test::DumpBuilder& d);
 void addTableSpaceSamples(qx5test::DumpBuilder& d);
 // Pages, index manager, database block, sequences and extent map (tools/sample_data_pages.cpp).
 void addPageAndIndexSamples(qx5test::DumpBuilder& d);
+// Index manager, index build and scan blocks, cleanup log record, database block and sequences (tools/sample_data_index.cpp).
+void addIndexManagerSamples(qx5test::DumpBuilder& d);
 // Table-level and scan blocks of the data manager (tools/sample_data_tables.cpp).
 void addTableLevelSamples(qx5test::DumpBuilder& d);
 // Log record header, lock manager, log files, pages, append control block, transaction entries (tools/sample_logging.cpp).

@@ -6,3 +6,5 @@
 #include "formatters/data/sqld_extmap.h"
 #include "formatters/data/sqld_pages.h"
 #include "formatters/data/sqli_pages.h"
+#include "formatters/data/sqli_blocks.h"
+#include "formatters/data/sqld_dbcb.h"

@@ -3,6 +3,54 @@
 
 namespace qx5sample {
 
-void addLoggingSecondSamples(qx5test::DumpBuilder& d) { (void)d; }
+using qx5test::Data;
+
+namespace {
+
+Data extentHeader() {
+  Data x(0x52);
+  x.u16(0x00, 4242).u16(0x02, 11).u32(0x04, 0x00000003).text(0x08, "QX5LOG");
+  x.bytes(0x0E, {0x00, 0x00, 0x00, 0x02, 0x10, 0x00}).u32(0x14, 17).u32(0x18, 1000).u32(0x1C, 250);
+  x.u32(0x20, 0xFFFFFFFFu).u32(0x24, 1700000000u).u32(0x28, 1700003600u);
+  x.bytes(0x30, {0x00, 0x00, 0x00, 0x02, 0x0F, 0x80}).u32(0x38, 5).u32(0x3C, 6).u32(0x40, 2).u16(0x50, 4242);
+  return x;
+}
+
+Data fileControlBlock() {
+  Data f(0x34);
+  f.u32(0x00, 512).u32(0x04, 4096).u32(0x08, 0x00000011).u32(0x0C, 0x000001A4).u16(0x24, 40).u16(0x26, 1);
+  f.u32(0x28, 128).u32(0x30, 64);
+  return f;
+}
+
+}  // namespace
+
+void addLoggingSecondSamples(qx5test::DumpBuilder& d) {
+  // Log files: a control block, an extent header and the pair of them.
+  d.record("SQLP_LFCB", fileControlBlock(), 0x27000000);
+  d.record("SQLPG_XHDR", extentHeader(), 0x27001000);
+  Data lecb = fileControlBlock();
+  lecb.append(extentHeader());
+  d.record("SQLP_LECB", lecb, 0x27002000);
+
+  // The asynchronous log reader and two rename and retrieve arrays.
+  Data alr(0xF8);
+  alr.bytes(0x00, {0x00, 0x00, 0x00, 0x02, 0x0F, 0x80}).bytes(0x06, {0x00, 0x00, 0x00, 0x02, 0x10, 0x00});
+  alr.u64(0x30, 8192).bytes(0x38, {0, 0, 0, 0, 0, 2, 0x0F, 0x80}).u32(0x50, 3).u64(0x40, 16384);
+  alr.u32(0x54, 0x27100000).u32(0x5C, 0x27110000).i32(0x8C, -1).u32(0x90, 16).u32(0xAC, 0x00000101);
+  d.record("SQLP_ALRCB", alr, 0x27003000);
+  Data rename(384);
+  rename.i32(0, 17).u32(4, 0xFF).u32(8, 2).i32(12, 18).u32(16, 0x01);
+  d.record("SQLPG_RENAME_ARRAY", rename, 0x27004000);
+  Data retrieve(10560);
+  retrieve.i32(0, 17).u32(4, 0x27120000).u32(8, 0x3).u32(12, 0x1).u32(16, 1).i32(20, -2);
+  d.record("SQLPG_RETRIEVE_ARRAY", retrieve, 0x27005000);
+
+  // A logging application control block.
+  Data acb(0x10C);
+  acb.u32(0x000, 0x27200000).u32(0x008, 41).u32(0x00C, 40).u32(0x010, 1).u32(0x014, 0x2).u32(0x018, 0x10);
+  acb.u32(0x0E4, 32768).u32(0x0E8, 2).u64(0x0C0, 7).u32(0x0F4, 12).u32(0x0F8, 17).u32(0x108, 1700000000u);
+  d.record("SQLP_ACB", acb, 0x27006000);
+}
 
 }  // namespace qx5sample

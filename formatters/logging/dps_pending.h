@@ -17,16 +17,7 @@ namespace qx5 {
 
 void fmtDps_SQLP_DBCB(Out& out, Bytes data, const DpsFormatOptions& options);
 void fmtDps_SQLPG_LOGMGR_CB(Out& out, Bytes data, const DpsFormatOptions& options);
-void fmtDps_SQLP_ACB(Out& out, Bytes data);
-void fmtDps_SQLP_LECB(Out& out, Bytes data);
-void fmtDps_SQLP_LFCB(Out& out, Bytes data);
-// The extent header builds its lines in the caller's buffer (300 bytes) and
-// hands each to the writer with the caller's context.
-void fmtDps_SQLPG_XHDR(void* context, Bytes data, char* lineBuffer, DpsTextWriter write);
-void fmtDps_SQLP_ALRCB(Out& out, Bytes data);
 void fmtDps_SQLPSHR_CB(Out& out, Bytes data, const DpsFormatOptions& options);
 void fmtDps_SQLPR_PRCB(Out& out, Bytes data, int32_t flag);
-void fmtDps_renameArrayEntry(Out& out, Bytes entry);
-void fmtDps_retrieveArrayEntry(Out& out, Bytes entry);
 
 }  // namespace qx5

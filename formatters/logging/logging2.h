@@ -1,3 +1,7 @@
 // Log file control block to HADR: the formatters the title table routes to. Each formatter's own
 // header is included here.
 #pragma once
+
+#include "formatters/logging/dps_lines2.h"
+#include "formatters/logging/sqlp_alrcb.h"
+#include "formatters/logging/sqlp_lfcb.h"

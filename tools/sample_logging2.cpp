@@ -46,6 +46,22 @@ void addLoggingSecondSamples(qx5test::DumpBuilder& d) {
   retrieve.i32(0, 17).u32(4, 0x27120000).u32(8, 0x3).u32(12, 0x1).u32(16, 1).i32(20, -2);
   d.record("SQLPG_RETRIEVE_ARRAY", retrieve, 0x27005000);
 
+  // Parallel recovery with two used hash entries, and its log shredder.
+  Data prcb(0x9124);
+  for (uint32_t i = 0; i < 4096; ++i) prcb.u32(0x2C + 8 * i, 0xFFFFFFFFu);
+  prcb.bytes(0x0000, {0, 0, 0, 0, 0, 2, 0x0F, 0x80}).bytes(0x0008, {0, 0, 0, 0, 0, 2, 0x10, 0x00});
+  prcb.u32(0x0018, 17).u32(0x0020, 8).u32(0x0024, 2).u32(0x2C, 0).u32(0x30, 0x27300000);
+  prcb.u32(0x2C + 8 * 12, 1).u32(0x30 + 8 * 12, 0x27300040).u32(0x8034, 0x27310000).u32(0x8038, 2);
+  prcb.u32(0x90BC, 0x27320000).u32(0x90E8, 0x3).u32(0x90F0, 0x27330000).u32(0x90F4, 1200).u32(0x9120, 1);
+  d.record("SQLPR_PRCB", prcb, 0x27007000);
+  Data shr(0x14C);
+  shr.bytes(0x000, {0, 0, 0, 0, 0, 2, 0x0F, 0x80}).bytes(0x008, {0, 0, 0, 0, 0, 2, 0x10, 0x00}).u32(0x010, 1700000000u);
+  shr.u8(0x028, 1).i32(0x02C, 0).u32(0x030, 2);
+  Data ext = extentHeader();
+  for (size_t k = 0; k < ext.size(); ++k) shr.u8(0x034 + k, ext.vec()[k]);
+  shr.i32(0x0C4, 4096).u64(0x0C8, 1048576).u64(0x0D8, 524288).u32(0x128, 3).u64(0x130, 10).u32(0x13C, 0);
+  d.record("SQLPSHR_CB", shr, 0x27008000);
+
   // A logging application control block.
   Data acb(0x10C);
   acb.u32(0x000, 0x27200000).u32(0x008, 41).u32(0x00C, 40).u32(0x010, 1).u32(0x014, 0x2).u32(0x018, 0x10);

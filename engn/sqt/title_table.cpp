@@ -367,7 +367,7 @@ constexpr Route kTitleTable[] = {
     ROUTE_ENGINE("workspace mhashcb", sqlra_sqlW_dump_masthcb),
     // row 90
     PENDING_LOGGING("SQLP_DBCB", formatSqlpRecord),
-    PENDING_LOGGING("SQLPR_PRCB", formatSqlpRecord),
+    ROUTE_LOGGING("SQLPR_PRCB", formatSqlpRecord, kSQLPR_PRCB),
     ROUTE_LOGGING("SQLP_ACB", formatSqlpRecord, kSQLP_ACB),
     ROUTE_LOGGING("SQLP_LFH", formatSqlpRecord, kSQLP_LFH),
     ROUTE_LOGGING("SQLP_LFPB", formatSqlpRecord, kAnyLength),
@@ -380,7 +380,7 @@ constexpr Route kTitleTable[] = {
     ROUTE_LOGGING("SQLP_ALRCB", formatSqlpRecord, kSQLP_ALRCB),
     ROUTE_LOGGING("SQLP_TENTRY", formatSqlpRecord, kSQLP_TENTRY),
     ROUTE_LOGGING("SQLP_TRAN_ENTRY_ARRAY", formatSqlpRecord, kAnyLength),
-    PENDING_LOGGING("SQLPSHR_CB", formatSqlpRecord),
+    ROUTE_LOGGING("SQLPSHR_CB", formatSqlpRecord, kSQLPSHR_CB),
     ROUTE_LOGGING("SQLP_LTRN", formatSqlpRecord, kSQLP_LTRN),
     ROUTE_LOGGING("SQLP_GDD_CB", formatSqlpRecord, kSQLP_GDD_CB),
     ROUTE_LOGGING("SQLP_LOCK_INFO", formatSqlpRecord, kSQLP_LOCK_INFO),

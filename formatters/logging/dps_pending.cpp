@@ -14,7 +14,5 @@ void standIn(Out& out, const Bytes& data) {
 
 void fmtDps_SQLP_DBCB(Out& out, Bytes data, const DpsFormatOptions&) { standIn(out, data); }
 void fmtDps_SQLPG_LOGMGR_CB(Out& out, Bytes data, const DpsFormatOptions&) { standIn(out, data); }
-void fmtDps_SQLPSHR_CB(Out& out, Bytes data, const DpsFormatOptions&) { standIn(out, data); }
-void fmtDps_SQLPR_PRCB(Out& out, Bytes data, int32_t) { standIn(out, data); }
 
 }  // namespace qx5

@@ -17,7 +17,5 @@ namespace qx5 {
 
 void fmtDps_SQLP_DBCB(Out& out, Bytes data, const DpsFormatOptions& options);
 void fmtDps_SQLPG_LOGMGR_CB(Out& out, Bytes data, const DpsFormatOptions& options);
-void fmtDps_SQLPSHR_CB(Out& out, Bytes data, const DpsFormatOptions& options);
-void fmtDps_SQLPR_PRCB(Out& out, Bytes data, int32_t flag);
 
 }  // namespace qx5

@@ -5,3 +5,5 @@
 #include "formatters/logging/dps_lines2.h"
 #include "formatters/logging/sqlp_alrcb.h"
 #include "formatters/logging/sqlp_lfcb.h"
+#include "formatters/logging/dps_walk.h"
+#include "formatters/logging/sqlp_prcb.h"

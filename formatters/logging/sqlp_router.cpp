@@ -13,6 +13,7 @@
 #include "sqlp_lfh.h"
 #include "sqlp_lock.h"
 #include "sqlp_page.h"
+#include "sqlp_prcb.h"
 #include "sqlp_tentry.h"
 
 namespace qx5 {
@@ -141,11 +142,11 @@ constexpr SqlpBranch kBranches[] = {
     {"SQLP_ALRCB", alrcb, false},
     {"SQLP_TENTRY", tranEntry, false},
     {"SQLP_TRAN_ENTRY_ARRAY", tranEntryArray, false},
-    {"SQLPSHR_CB", shrCb, true},
+    {"SQLPSHR_CB", shrCb, false},
     {"SQLP_LTRN", ltrn, false},
     {"SQLP_GDD_CB", gdd, false},
     {"SQLP_LOCK_INFO", lockInfo, false},
-    {"SQLPR_PRCB", prcb, true},
+    {"SQLPR_PRCB", prcb, false},
     {"SQLPG_RENAME_ARRAY", renameArray, false},
     {"SQLPG_RETRIEVE_ARRAY", retrieveArray, false},
 };

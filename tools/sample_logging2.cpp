@@ -62,6 +62,13 @@ void addLoggingSecondSamples(qx5test::DumpBuilder& d) {
   shr.i32(0x0C4, 4096).u64(0x0C8, 1048576).u64(0x0D8, 524288).u32(0x128, 3).u64(0x130, 10).u32(0x13C, 0);
   d.record("SQLPSHR_CB", shr, 0x27008000);
 
+  // The log manager: two archive methods, the second not set.
+  Data logmgr(0x55C);
+  logmgr.u32(0x000, 17).u32(0x008, 12).u32(0x010, 1).text(0x014, "DISK:/qx5/archive/QX5DB1/").u32(0x114, 0);
+  logmgr.u32(0x218, 1700000000u).u32(0x21C, 2).text(0x228, "/qx5/failarch").u32(0x528, 0x27400000);
+  logmgr.u8(0x538, 1).bytes(0x540, {0x01, 0xA4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}).u32(0x550, 4096).u32(0x554, 0x3);
+  d.record("SQLPG_LOGMGR_CB", logmgr, 0x27009000);
+
   // A logging application control block.
   Data acb(0x10C);
   acb.u32(0x000, 0x27200000).u32(0x008, 41).u32(0x00C, 40).u32(0x010, 1).u32(0x014, 0x2).u32(0x018, 0x10);

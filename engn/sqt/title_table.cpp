@@ -384,7 +384,7 @@ constexpr Route kTitleTable[] = {
     ROUTE_LOGGING("SQLP_LTRN", formatSqlpRecord, kSQLP_LTRN),
     ROUTE_LOGGING("SQLP_GDD_CB", formatSqlpRecord, kSQLP_GDD_CB),
     ROUTE_LOGGING("SQLP_LOCK_INFO", formatSqlpRecord, kSQLP_LOCK_INFO),
-    PENDING_LOGGING("SQLPG_LOGMGR_CB", formatSqlpRecord),
+    ROUTE_LOGGING("SQLPG_LOGMGR_CB", formatSqlpRecord, kSQLPG_LOGMGR_CB),
     ROUTE_LOGGING("SQLP_TRACKING_ENTRY_ALLOC", formatSqlpRecord, kAnyLength),
     ROUTE_LOGGING("SQLP_TRACKING_ENTRY", formatSqlpRecord, kSQLP_TRACKING_ENTRY),
     ROUTE_LOGGING("SQLPG_RENAME_ARRAY", formatSqlpRecord, kSQLPG_RENAME_ARRAY),

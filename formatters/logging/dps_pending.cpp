@@ -13,6 +13,5 @@ void standIn(Out& out, const Bytes& data) {
 }  // namespace
 
 void fmtDps_SQLP_DBCB(Out& out, Bytes data, const DpsFormatOptions&) { standIn(out, data); }
-void fmtDps_SQLPG_LOGMGR_CB(Out& out, Bytes data, const DpsFormatOptions&) { standIn(out, data); }
 
 }  // namespace qx5

@@ -16,6 +16,5 @@
 namespace qx5 {
 
 void fmtDps_SQLP_DBCB(Out& out, Bytes data, const DpsFormatOptions& options);
-void fmtDps_SQLPG_LOGMGR_CB(Out& out, Bytes data, const DpsFormatOptions& options);
 
 }  // namespace qx5

@@ -7,3 +7,4 @@
 #include "formatters/logging/sqlp_lfcb.h"
 #include "formatters/logging/dps_walk.h"
 #include "formatters/logging/sqlp_prcb.h"
+#include "formatters/logging/sqlp_logmgr.h"

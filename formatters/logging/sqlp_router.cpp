@@ -12,6 +12,7 @@
 #include "sqlp_lfcb.h"
 #include "sqlp_lfh.h"
 #include "sqlp_lock.h"
+#include "sqlp_logmgr.h"
 #include "sqlp_page.h"
 #include "sqlp_prcb.h"
 #include "sqlp_tentry.h"
@@ -125,7 +126,7 @@ struct SqlpBranch {
 // In the order of the tests; exact comparison, the first match wins.
 constexpr SqlpBranch kBranches[] = {
     {"SQLP_DBCB", dbcb, true},
-    {"SQLPG_LOGMGR_CB", logMgrCb, true},
+    {"SQLPG_LOGMGR_CB", logMgrCb, false},
     {"SQLP_ACB", acb, false},
     {"SQLP_LFH", lfh, false},
     {"SQLP_PV6V7_LFH", pv6v7Lfh, false},

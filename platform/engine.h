@@ -63,6 +63,11 @@ uint64_t ossWin32Fetch64Internal(const Bytes& word);
 uint32_t ossWin32FetchAndAdd32Internal(const Bytes& word, uint32_t addend);
 uint64_t ossWin32CompareSwapAndReturn64Internal(const Bytes& word, uint64_t expected, uint64_t desired);
 
+// Hex text of bytes into a buffer: "%02X" per byte, no separators, at most
+// size - 1 characters (whole bytes only) and a NUL. The flags and the
+// grouping argument change nothing here. Returns the length written.
+int32_t ossHexDumpToBuffer(const Bytes& bytes, uint32_t length, char* buf, size_t size, uint32_t flags, uint32_t group);
+
 // EBCDIC (code page 037) to Latin-1.
 extern const uint8_t sqlv_e2a[256];
 

@@ -69,6 +69,41 @@ void addLoggingSecondSamples(qx5test::DumpBuilder& d) {
   logmgr.u8(0x538, 1).bytes(0x540, {0x01, 0xA4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}).u32(0x550, 4096).u32(0x554, 0x3);
   d.record("SQLPG_LOGMGR_CB", logmgr, 0x27009000);
 
+  // HADR: the database control block of a primary in peer state, its
+  // connection, receive buffer, a takeover request, a page block, a log
+  // page, the current message and a request.
+  Data hdb(5880);
+  hdb.u32(0, 16).u8(4, 1).u32(8, 0x27500004).u16(24, 4000).u16(26, 12).u16(28, 0x0010);
+  hdb.bytes(30, {0, 0, 0, 2, 0x10, 0}).u32(4 + 4120, 64).bytes(4176, {0, 0, 0, 0, 0, 2, 0x10, 0x00}).u32(4176 + 8, 17);
+  hdb.u32(4176 + 24, 1000).u32(4460, 0x27510000).u32(4464, 0x27520000).u32(4472, 1700000000u).i32(4540 + 4, 1);
+  hdb.i32(4500 + 4, 2).i32(4580 + 4, 3).u32(4540 + 36, 0x3).u32(4624, 48).u32(4628, 10).u32(5268, 16);
+  hdb.i32(5452, 1).u32(5584, 4).bytes(5456, {0xC0, 0xA8, 0x01, 0x0A}).text(5588, "qx5host1").u32(5848, 2);
+  hdb.u8(5856, 1).u8(5857, 1).u32(5872, 120);
+  d.record("HDR DBCB", hdb, 0x27500000);
+  Data hcomm(1452);
+  hcomm.i32(12, 33).i32(1332, 4).u8(1336, 1).i32(1340, 1).bytes(1344, {192, 168, 1, 10}).bytes(1348, {192, 168, 1, 11});
+  hcomm.i32(1384, 50).u32(1396, 120).u32(1400, 30).u32(1424, 1700000000u).u32(1448, 1);
+  d.record("HDR COMM CB", hcomm, 0x27510000);
+  Data hrecv(208);
+  hrecv.u8(0, 1).u32(4, 0x27530000).u32(8, 0x27540000).i32(12, 8192).u64(16 + 8, 3).u32(16 + 16, 0x27530100);
+  hrecv.i32(40, 48).i32(44, 1).u32(48, 65536);
+  d.record("HDR RECV CB", hrecv, 0x27520000);
+  Data htk(40);
+  htk.i32(4, 8).i32(24, 1).i32(28, 2).i32(36, 7);
+  d.record("HDR RQST TAKEOVER", htk, 0x27550000);
+  Data hpb(32);
+  hpb.u64(8, 3).u32(16, 0x27530100).u32(24, 2).u32(28, 1);
+  d.record("HDR PAGE BLOCK", hpb, 0x27560000);
+  Data hpage(4096);
+  hpage.u16(0, 172).u16(2, 12).u16(4, 0x0001).bytes(6, {0, 0, 0, 2, 0x10, 0});
+  d.record("HDR LOG PAGE", hpage, 0x27570000);
+  Data hmsg(48);
+  hmsg.u32(0, 48).u32(4, 11).bytes(10, {0, 0, 0, 2, 0x10, 0}).u32(24, 17).u32(44, 1700000120u);
+  d.record("HDR CURRENT MSG", hmsg, 0x27580000);
+  Data hrq(24);
+  hrq.u32(0, 0).i32(4, 19);
+  d.record("HDR RQST", hrq, 0x27590000);
+
   // A logging application control block.
   Data acb(0x10C);
   acb.u32(0x000, 0x27200000).u32(0x008, 41).u32(0x00C, 40).u32(0x010, 1).u32(0x014, 0x2).u32(0x018, 0x10);

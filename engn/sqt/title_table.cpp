@@ -768,23 +768,23 @@ constexpr Route kTitleTable[] = {
     // row 277
     ROUTE_ENGINE("APP GROUP MEMORY", fmtAppGroupAPM),
     // row 278
-    PENDING_HADR("HDR DBCB", fmt_HDR_DBCB, "hdrDbcb"),
+    ROUTE_HADR("HDR DBCB", fmt_HDR_DBCB, kHDR_DBCB, "hdrDbcb"),
     // row 279
-    PENDING_HADR("HDR COMM CB", fmt_HDR_COMM_CB, "hdrCommCB"),
+    ROUTE_HADR("HDR COMM CB", fmt_HDR_COMM_CB, kHDR_COMM_CB, "hdrCommCB"),
     // row 280
-    PENDING_HADR("HDR RECV CB", fmt_HDR_RECV_CB, "hdrRecvCB"),
+    ROUTE_HADR("HDR RECV CB", fmt_HDR_RECV_CB, kHDR_RECV_CB, "hdrRecvCB"),
     // row 281
-    PENDING_HADR("HDR RQST TAKEOVER", fmt_HDR_RQST_TAKEOVER, "hdrRqstTk"),
+    ROUTE_HADR("HDR RQST TAKEOVER", fmt_HDR_RQST_TAKEOVER, kHDR_RQST_TAKEOVER, "hdrRqstTk"),
     // row 282
-    PENDING_HADR("HDR PAGE BLOCK", fmt_HDR_PAGE_BLOCK, "hdrBlockArray"),
+    ROUTE_HADR("HDR PAGE BLOCK", fmt_HDR_PAGE_BLOCK, kHDR_PAGE_BLOCK, "hdrBlockArray"),
     // row 283
-    PENDING_HADR("HDR LOG PAGE", fmt_HDR_LOG_PAGE, "hdrRecvCB.recvBuf"),
+    ROUTE_HADR("HDR LOG PAGE", fmt_HDR_LOG_PAGE, kHDR_LOG_PAGE, "hdrRecvCB.recvBuf"),
     // row 284
-    PENDING_HADR("HDR CURRENT MSG", fmt_HDR_HDR_MSG, "hdrRecvCB.curMsg"),
+    ROUTE_HADR("HDR CURRENT MSG", fmt_HDR_HDR_MSG, kHDR_HDR_MSG, "hdrRecvCB.curMsg"),
     // row 285
-    PENDING_HADR("HDR RQST", fmt_HDR_RQST, "hdrRqsts"),
+    ROUTE_HADR("HDR RQST", fmt_HDR_RQST, kHDR_RQST, "hdrRqsts"),
     // row 286
-    PENDING_HADR("HDR DEFERRED COMM RQST", fmt_HDR_RQST, "hdrDeferredCommRqsts"),
+    ROUTE_HADR("HDR DEFERRED COMM RQST", fmt_HDR_RQST, kHDR_RQST, "hdrDeferredCommRqsts"),
     // row 287
     ROUTE_ENGINE("PSM_PVMPROGRAM", psm_pd_print_pvmProgram),
     // row 288

@@ -8,3 +8,5 @@
 #include "formatters/logging/dps_walk.h"
 #include "formatters/logging/sqlp_prcb.h"
 #include "formatters/logging/sqlp_logmgr.h"
+#include "formatters/logging/hadr.h"
+#include "formatters/logging/hadr_style.h"

@@ -104,6 +104,17 @@ void addLoggingSecondSamples(qx5test::DumpBuilder& d) {
   hrq.u32(0, 0).i32(4, 19);
   d.record("HDR RQST", hrq, 0x27590000);
 
+  // The database log control block of QX5DB1 with its inline headers.
+  Data db(0xCA0C);
+  db.u32(0x0000, 0x51).u32(0x3000, 0x51).text(0x7B34, "QX5DB1").u16(0x7B46, 1).text(0x7800, "/qx5/log/QX5DB1/");
+  const Data lfcb = fileControlBlock();
+  for (size_t k = 0; k < lfcb.size(); ++k) db.u8(0x7B00 + k, lfcb.vec()[k]);
+  db.u32(0x7B58, 0x27600000).u32(0x7B5C, 0x27610000).u32(0x7CB0, 0).u32(0x7CB4, 0x1).u32(0x7D28, 1).u32(0x7CE8, 16);
+  db.u32(0x7DCC, 8).u32(0x7DD4, 0x27620000).bytes(0x7000, {0, 0, 0, 0, 0, 2, 0, 0}).u64(0x7480, 1700000000u);
+  db.u32(0x7488, 1700000000u).u64(0x7E38, 4096).u64(0x7EB0, 1500000000ull).u32(0x7FFC, 0x27630000);
+  db.u32(0x98BC, 128).u32(0x98C0, 100).u32(0x84A4, 0x27640000).u64(0x7680, 104857600ull).u8(0xC9BC, 1);
+  d.record("SQLP_DBCB", db, 0x2700A000);
+
   // A logging application control block.
   Data acb(0x10C);
   acb.u32(0x000, 0x27200000).u32(0x008, 41).u32(0x00C, 40).u32(0x010, 1).u32(0x014, 0x2).u32(0x018, 0x10);

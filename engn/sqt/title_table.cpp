@@ -366,7 +366,7 @@ constexpr Route kTitleTable[] = {
     ROUTE_ENGINE("WORKSPACE MHASHCB", sqlra_sqlW_dump_masthcb),
     ROUTE_ENGINE("workspace mhashcb", sqlra_sqlW_dump_masthcb),
     // row 90
-    PENDING_LOGGING("SQLP_DBCB", formatSqlpRecord),
+    ROUTE_LOGGING("SQLP_DBCB", formatSqlpRecord, kSQLP_DBCB),
     ROUTE_LOGGING("SQLPR_PRCB", formatSqlpRecord, kSQLPR_PRCB),
     ROUTE_LOGGING("SQLP_ACB", formatSqlpRecord, kSQLP_ACB),
     ROUTE_LOGGING("SQLP_LFH", formatSqlpRecord, kSQLP_LFH),

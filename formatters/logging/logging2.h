@@ -10,3 +10,4 @@
 #include "formatters/logging/sqlp_logmgr.h"
 #include "formatters/logging/hadr.h"
 #include "formatters/logging/hadr_style.h"
+#include "formatters/logging/sqlp_dbcb.h"

@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "dps_pending.h"
 #include "dps_style.h"
 #include "engn/sqt/bounds.h"
 #include "platform/engine.h"
 #include "sqlp_alrcb.h"
 #include "sqlp_append.h"
+#include "sqlp_dbcb.h"
 #include "sqlp_lfcb.h"
 #include "sqlp_lfh.h"
 #include "sqlp_lock.h"
@@ -98,7 +98,7 @@ void retrieveArray(Out& out, const Bytes& d, int32_t) {
              fmtDps_retrieveArrayEntry);
 }
 
-// Branches whose formatters are not written yet (see dps_pending.h).
+// The router's options: all zero on the dump path.
 DpsFormatOptions noOptions() { return {}; }
 void dbcb(Out& out, const Bytes& d, int32_t) { fmtDps_SQLP_DBCB(out, d, noOptions()); }
 void logMgrCb(Out& out, const Bytes& d, int32_t) { fmtDps_SQLPG_LOGMGR_CB(out, d, noOptions()); }
@@ -125,7 +125,7 @@ struct SqlpBranch {
 
 // In the order of the tests; exact comparison, the first match wins.
 constexpr SqlpBranch kBranches[] = {
-    {"SQLP_DBCB", dbcb, true},
+    {"SQLP_DBCB", dbcb, false},
     {"SQLPG_LOGMGR_CB", logMgrCb, false},
     {"SQLP_ACB", acb, false},
     {"SQLP_LFH", lfh, false},

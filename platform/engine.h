@@ -52,6 +52,9 @@ void waitPostThresholdToString(const Bytes& obj, char* buf, size_t size);
 // with ".uuuuuu" after the seconds.
 void sqlzLongTimeToISO(uint32_t seconds, char* buf, size_t size);
 void sqlotims(const Bytes& twoWords, char* buf, size_t size, int32_t flags);
+// The current date and time as the engine's 20-byte record of 16-bit
+// values: all zero here, so output never depends on when it was made.
+void sqlogetdatetime(uint8_t (&record)[20]);
 // Tick conversion: a fixed factor of one tick per nanosecond.
 struct OSSTickConversionFactor {
   uint64_t ticksPerSecond = 1000000000ull;

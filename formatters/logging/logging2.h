@@ -11,3 +11,4 @@
 #include "formatters/logging/hadr.h"
 #include "formatters/logging/hadr_style.h"
 #include "formatters/logging/sqlp_dbcb.h"
+#include "formatters/logging/sqlp_standalone.h"

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console_capture.h"
 #include "dump_builder.h"
@@ -99,6 +100,69 @@ TEST(DpsControlBlocks, OutputSelectionBannerAndModes) {
   EXPECT_NE(t.find(cfmt("\n       %s%3.3u%s %s", "File Number[", 1, "] =", "S0000018.LOG")), std::string::npos);
   EXPECT_TRUE(endsWith(t, "\n      LFH Log Extent Array End  -----------------------------------------------------\n"
                           "\n =====================  Active Log File Header Control File End  ====================\n"));
+}
+
+// Where each heading of a mode lies, in order; npos for one left out.
+std::vector<size_t> positions(const std::string& t, std::initializer_list<const char*> marks) {
+  std::vector<size_t> at;
+  for (const char* m : marks) at.push_back(t.find(m));
+  return at;
+}
+
+TEST(DpsControlBlocks, WholeBlockBuffersAndMirrorModes) {
+  Image img;
+  qx5test::Data bsu(0x4234), page(4096);
+  for (uint32_t k = 0; k < 20; ++k) bsu.u8(0x4220 + k, static_cast<uint8_t>(0xB0 + k));
+  page.u16(0, 12).u16(2, 12).bytes(6, {0, 0, 0, 2, 0x10, 0});
+  img.dbcb.u32(0x7B5C, 0x46000000).u32(0x7DCC, 1).u32(0x7DD4, 0x46100000);
+  img.map();
+  img.m.map(0x46000000, qx5::Bytes(bsu.vec().data(), static_cast<uint32_t>(bsu.size())));
+  img.m.map(0x46100000, qx5::Bytes(page.vec().data(), 4096));
+  std::string ssid = cfmt("\n %33s", "ssid in BSU DBCB: ");
+  for (uint32_t k = 0; k < 20; ++k) ssid += cfmt("%2.2X", 0xB0 + k);
+
+  qx5::Out whole;
+  qx5::formatDpsControlBlocks(kDbcbAt, nullptr, &whole, 1, img.o);
+  const std::string t = whole.text();
+  EXPECT_EQ(t.rfind(kBanner + " ====================  DPS Database Control Block ( SQLP_DBCB )  ====================\n" + ssid + "\n\n", 0), 0u);
+  const std::vector<size_t> at = positions(t, {"Database Name =", "Log Buffer Array Begin", "Write Buffer Array [000]:",
+                                               "Log Buffer Array End", "Active Log File Header Control File ( SQLP_LFH )",
+                                               "Log File Header Control File Begin", "LFH Log Extent Array Begin",
+                                               "Log File Header Control File End", "Active Log File Header Control File End",
+                                               "Transaction Table Begin", "logFilesInfo pointer is NULL. ",
+                                               "pLogTS pointer is NULL. ", "DPS Database Control Block End"});
+  for (size_t k = 0; k < at.size(); ++k) {
+    ASSERT_NE(at[k], std::string::npos) << k;
+    if (k > 0) {
+      EXPECT_LT(at[k - 1], at[k]) << k;
+    }
+  }
+  // The DBCB itself follows its pointers: no inline headers there.
+  EXPECT_NE(t.find(cfmt("\n %33s %s", "Log File Header Control File =", "Will follow")), std::string::npos);
+
+  qx5::DpsFormatOptions brief;
+  brief.brief = 1;
+  brief.memory = &img.m;
+  qx5::Out small;
+  qx5::formatDpsControlBlocks(kDbcbAt, nullptr, &small, 1, brief);
+  for (const char* gone : {"Log Buffer Array Begin", "LFH Log Extent Array Begin", "Transaction Table Begin", "pLogTS"})
+    EXPECT_EQ(small.text().find(gone), std::string::npos) << gone;
+  EXPECT_NE(small.text().find("DPS Database Control Block End"), std::string::npos);
+
+  // Mode 3: each buffer page whole; mode 4: the mirror header, the open
+  // extent array heading, then the pages.
+  qx5::Out three, pageOut;
+  qx5::formatDpsControlBlocks(kDbcbAt, nullptr, &three, 3, img.o);
+  qx5::fmtDps_SQLP_LFPB(pageOut, qx5::Bytes(page.vec().data(), 4096, 0x46100000), 0);
+  EXPECT_EQ(three.text(), kBanner + cfmt("\n %33s%3.3u%s", "Write Buffer Array [", 0, "]:") + pageOut.text() + "\n");
+  qx5::Out four;
+  qx5::formatDpsControlBlocks(kDbcbAt, nullptr, &four, 4, img.o);
+  const std::string f = four.text();
+  EXPECT_NE(f.find("\n      LFH Log Extent Array Begin  ---------------------------------------------------\n" +
+                   cfmt("\n %33s%3.3u%s", "Write Buffer Array [", 0, "]:")),
+            std::string::npos);
+  EXPECT_EQ(f.find("LFH Log Extent Array End"), std::string::npos);
+  EXPECT_TRUE(endsWith(f, pageOut.text() + "\n"));
 }
 
 TEST(DpsControlBlocks, TransactionTableEntriesAndArraysBySlot) {

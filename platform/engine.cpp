@@ -53,6 +53,23 @@ void wordsText(const char* name, const Bytes& obj, uint32_t words, char* buf, si
 
 void spinLockToString(const Bytes& w, char* buf, size_t size) { wordsText("spinlock", w, 1, buf, size); }
 void slatchCas32ToString(const Bytes& w, char* buf, size_t size) { wordsText("latch", w, 1, buf, size); }
+void sqlogetdatetime(uint8_t (&record)[20]) {
+  for (uint8_t& b : record) b = 0;
+}
+
+int32_t ossHexDumpToBuffer(const Bytes& bytes, uint32_t length, char* buf, size_t size, uint32_t, uint32_t) {
+  if (buf == nullptr || size == 0) return 0;
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  size_t len = 0;
+  for (uint32_t k = 0; k < length && k < bytes.size() && len + 2 < size; ++k) {
+    const uint8_t v = bytes.u8(k);
+    buf[len++] = kDigits[v >> 4];
+    buf[len++] = kDigits[v & 0xF];
+  }
+  buf[len] = '\0';
+  return static_cast<int32_t>(len);
+}
+
 void waitPostToString(const Bytes& o, char* buf, size_t size) { wordsText("waitpost", o, 2, buf, size); }
 void waitPostThresholdToString(const Bytes& o, char* buf, size_t size) {
   wordsText("waitpost threshold", o, 2, buf, size);

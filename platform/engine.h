@@ -52,6 +52,9 @@ void waitPostThresholdToString(const Bytes& obj, char* buf, size_t size);
 // with ".uuuuuu" after the seconds.
 void sqlzLongTimeToISO(uint32_t seconds, char* buf, size_t size);
 void sqlotims(const Bytes& twoWords, char* buf, size_t size, int32_t flags);
+// The current date and time as the engine's 20-byte record of 16-bit
+// values: all zero here, so output never depends on when it was made.
+void sqlogetdatetime(uint8_t (&record)[20]);
 // Tick conversion: a fixed factor of one tick per nanosecond.
 struct OSSTickConversionFactor {
   uint64_t ticksPerSecond = 1000000000ull;
@@ -62,6 +65,11 @@ void convertTicksToTime(uint64_t ticks, const OSSTickConversionFactor& f, uint32
 uint64_t ossWin32Fetch64Internal(const Bytes& word);
 uint32_t ossWin32FetchAndAdd32Internal(const Bytes& word, uint32_t addend);
 uint64_t ossWin32CompareSwapAndReturn64Internal(const Bytes& word, uint64_t expected, uint64_t desired);
+
+// Hex text of bytes into a buffer: "%02X" per byte, no separators, at most
+// size - 1 characters (whole bytes only) and a NUL. The flags and the
+// grouping argument change nothing here. Returns the length written.
+int32_t ossHexDumpToBuffer(const Bytes& bytes, uint32_t length, char* buf, size_t size, uint32_t flags, uint32_t group);
 
 // EBCDIC (code page 037) to Latin-1.
 extern const uint8_t sqlv_e2a[256];

@@ -366,29 +366,29 @@ constexpr Route kTitleTable[] = {
     ROUTE_ENGINE("WORKSPACE MHASHCB", sqlra_sqlW_dump_masthcb),
     ROUTE_ENGINE("workspace mhashcb", sqlra_sqlW_dump_masthcb),
     // row 90
-    PENDING_LOGGING("SQLP_DBCB", formatSqlpRecord),
-    PENDING_LOGGING("SQLPR_PRCB", formatSqlpRecord),
-    PENDING_LOGGING("SQLP_ACB", formatSqlpRecord),
+    ROUTE_LOGGING("SQLP_DBCB", formatSqlpRecord, kSQLP_DBCB),
+    ROUTE_LOGGING("SQLPR_PRCB", formatSqlpRecord, kSQLPR_PRCB),
+    ROUTE_LOGGING("SQLP_ACB", formatSqlpRecord, kSQLP_ACB),
     ROUTE_LOGGING("SQLP_LFH", formatSqlpRecord, kSQLP_LFH),
     ROUTE_LOGGING("SQLP_LFPB", formatSqlpRecord, kAnyLength),
-    PENDING_LOGGING("SQLP_LECB", formatSqlpRecord),
-    PENDING_LOGGING("SQLP_LFCB", formatSqlpRecord),
-    PENDING_LOGGING("SQLPG_XHDR", formatSqlpRecord),
+    ROUTE_LOGGING("SQLP_LECB", formatSqlpRecord, kSQLP_LECB),
+    ROUTE_LOGGING("SQLP_LFCB", formatSqlpRecord, kSQLP_LFCB),
+    ROUTE_LOGGING("SQLPG_XHDR", formatSqlpRecord, kSQLPG_XHDR),
     ROUTE_LOGGING("SQLP_LRB", formatSqlpRecord, kSQLP_LRB),
     ROUTE_LOGGING("SQLP_LSN", formatSqlpRecord, kSQLP_LSN),
     ROUTE_LOGGING("SQLP_LCB", formatSqlpRecord, kSQLP_LCB),
-    PENDING_LOGGING("SQLP_ALRCB", formatSqlpRecord),
+    ROUTE_LOGGING("SQLP_ALRCB", formatSqlpRecord, kSQLP_ALRCB),
     ROUTE_LOGGING("SQLP_TENTRY", formatSqlpRecord, kSQLP_TENTRY),
     ROUTE_LOGGING("SQLP_TRAN_ENTRY_ARRAY", formatSqlpRecord, kAnyLength),
-    PENDING_LOGGING("SQLPSHR_CB", formatSqlpRecord),
+    ROUTE_LOGGING("SQLPSHR_CB", formatSqlpRecord, kSQLPSHR_CB),
     ROUTE_LOGGING("SQLP_LTRN", formatSqlpRecord, kSQLP_LTRN),
     ROUTE_LOGGING("SQLP_GDD_CB", formatSqlpRecord, kSQLP_GDD_CB),
     ROUTE_LOGGING("SQLP_LOCK_INFO", formatSqlpRecord, kSQLP_LOCK_INFO),
-    PENDING_LOGGING("SQLPG_LOGMGR_CB", formatSqlpRecord),
+    ROUTE_LOGGING("SQLPG_LOGMGR_CB", formatSqlpRecord, kSQLPG_LOGMGR_CB),
     ROUTE_LOGGING("SQLP_TRACKING_ENTRY_ALLOC", formatSqlpRecord, kAnyLength),
     ROUTE_LOGGING("SQLP_TRACKING_ENTRY", formatSqlpRecord, kSQLP_TRACKING_ENTRY),
-    PENDING_LOGGING("SQLPG_RENAME_ARRAY", formatSqlpRecord),
-    PENDING_LOGGING("SQLPG_RETRIEVE_ARRAY", formatSqlpRecord),
+    ROUTE_LOGGING("SQLPG_RENAME_ARRAY", formatSqlpRecord, kSQLPG_RENAME_ARRAY),
+    ROUTE_LOGGING("SQLPG_RETRIEVE_ARRAY", formatSqlpRecord, kSQLPG_RETRIEVE_ARRAY),
     // row 91
     ROUTE_DATA_LEN("update bit map", fmt_UpdateBitMap, kAnyLength),
     // row 92
@@ -768,23 +768,23 @@ constexpr Route kTitleTable[] = {
     // row 277
     ROUTE_ENGINE("APP GROUP MEMORY", fmtAppGroupAPM),
     // row 278
-    PENDING_HADR("HDR DBCB", fmt_HDR_DBCB, "hdrDbcb"),
+    ROUTE_HADR("HDR DBCB", fmt_HDR_DBCB, kHDR_DBCB, "hdrDbcb"),
     // row 279
-    PENDING_HADR("HDR COMM CB", fmt_HDR_COMM_CB, "hdrCommCB"),
+    ROUTE_HADR("HDR COMM CB", fmt_HDR_COMM_CB, kHDR_COMM_CB, "hdrCommCB"),
     // row 280
-    PENDING_HADR("HDR RECV CB", fmt_HDR_RECV_CB, "hdrRecvCB"),
+    ROUTE_HADR("HDR RECV CB", fmt_HDR_RECV_CB, kHDR_RECV_CB, "hdrRecvCB"),
     // row 281
-    PENDING_HADR("HDR RQST TAKEOVER", fmt_HDR_RQST_TAKEOVER, "hdrRqstTk"),
+    ROUTE_HADR("HDR RQST TAKEOVER", fmt_HDR_RQST_TAKEOVER, kHDR_RQST_TAKEOVER, "hdrRqstTk"),
     // row 282
-    PENDING_HADR("HDR PAGE BLOCK", fmt_HDR_PAGE_BLOCK, "hdrBlockArray"),
+    ROUTE_HADR("HDR PAGE BLOCK", fmt_HDR_PAGE_BLOCK, kHDR_PAGE_BLOCK, "hdrBlockArray"),
     // row 283
-    PENDING_HADR("HDR LOG PAGE", fmt_HDR_LOG_PAGE, "hdrRecvCB.recvBuf"),
+    ROUTE_HADR("HDR LOG PAGE", fmt_HDR_LOG_PAGE, kHDR_LOG_PAGE, "hdrRecvCB.recvBuf"),
     // row 284
-    PENDING_HADR("HDR CURRENT MSG", fmt_HDR_HDR_MSG, "hdrRecvCB.curMsg"),
+    ROUTE_HADR("HDR CURRENT MSG", fmt_HDR_HDR_MSG, kHDR_HDR_MSG, "hdrRecvCB.curMsg"),
     // row 285
-    PENDING_HADR("HDR RQST", fmt_HDR_RQST, "hdrRqsts"),
+    ROUTE_HADR("HDR RQST", fmt_HDR_RQST, kHDR_RQST, "hdrRqsts"),
     // row 286
-    PENDING_HADR("HDR DEFERRED COMM RQST", fmt_HDR_RQST, "hdrDeferredCommRqsts"),
+    ROUTE_HADR("HDR DEFERRED COMM RQST", fmt_HDR_RQST, kHDR_RQST, "hdrDeferredCommRqsts"),
     // row 287
     ROUTE_ENGINE("PSM_PVMPROGRAM", psm_pd_print_pvmProgram),
     // row 288

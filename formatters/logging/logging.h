@@ -2,7 +2,6 @@
 // header is included here.
 #pragma once
 
-#include "formatters/logging/dps_pending.h"
 #include "formatters/logging/dps_style.h"
 #include "formatters/logging/sqlp_append.h"
 #include "formatters/logging/sqlp_lfh.h"

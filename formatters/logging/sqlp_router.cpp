@@ -3,14 +3,18 @@
 #include <string_view>
 #include <vector>
 
-#include "dps_pending.h"
 #include "dps_style.h"
 #include "engn/sqt/bounds.h"
 #include "platform/engine.h"
+#include "sqlp_alrcb.h"
 #include "sqlp_append.h"
+#include "sqlp_dbcb.h"
+#include "sqlp_lfcb.h"
 #include "sqlp_lfh.h"
 #include "sqlp_lock.h"
+#include "sqlp_logmgr.h"
 #include "sqlp_page.h"
+#include "sqlp_prcb.h"
 #include "sqlp_tentry.h"
 
 namespace qx5 {
@@ -87,13 +91,14 @@ void entryArray(Out& out, const Bytes& d, const char* label, uint32_t count, uin
   if (inside < count) dpsOutsideRecord(out, label);
 }
 void renameArray(Out& out, const Bytes& d, int32_t) {
-  entryArray(out, d, "renameArray Entry", 32, 12, fmtDps_renameArrayEntry);
+  entryArray(out, d, "renameArray Entry", kRenameArrayEntries, kRenameArrayEntry.size, fmtDps_renameArrayEntry);
 }
 void retrieveArray(Out& out, const Bytes& d, int32_t) {
-  entryArray(out, d, "retrieveArray Entry", 264, 40, fmtDps_retrieveArrayEntry);
+  entryArray(out, d, "retrieveArray Entry", kRetrieveArrayEntries, kRetrieveArrayEntry.size,
+             fmtDps_retrieveArrayEntry);
 }
 
-// Branches whose formatters are not written yet (see dps_pending.h).
+// The router's options: all zero on the dump path.
 DpsFormatOptions noOptions() { return {}; }
 void dbcb(Out& out, const Bytes& d, int32_t) { fmtDps_SQLP_DBCB(out, d, noOptions()); }
 void logMgrCb(Out& out, const Bytes& d, int32_t) { fmtDps_SQLPG_LOGMGR_CB(out, d, noOptions()); }
@@ -101,7 +106,7 @@ void acb(Out& out, const Bytes& d, int32_t) { fmtDps_SQLP_ACB(out, d); }
 void lecb(Out& out, const Bytes& d, int32_t) { fmtDps_SQLP_LECB(out, d); }
 void lfcb(Out& out, const Bytes& d, int32_t) { fmtDps_SQLP_LFCB(out, d); }
 void xhdr(Out& out, const Bytes& d, int32_t) {
-  char lineBuffer[300] = {};
+  char lineBuffer[kDpsLineBufferSize] = {};
   fmtDps_SQLPG_XHDR(&out, d, lineBuffer, writeDpsText);
 }
 void alrcb(Out& out, const Bytes& d, int32_t) { fmtDps_SQLP_ALRCB(out, d); }
@@ -120,31 +125,31 @@ struct SqlpBranch {
 
 // In the order of the tests; exact comparison, the first match wins.
 constexpr SqlpBranch kBranches[] = {
-    {"SQLP_DBCB", dbcb, true},
-    {"SQLPG_LOGMGR_CB", logMgrCb, true},
-    {"SQLP_ACB", acb, true},
+    {"SQLP_DBCB", dbcb, false},
+    {"SQLPG_LOGMGR_CB", logMgrCb, false},
+    {"SQLP_ACB", acb, false},
     {"SQLP_LFH", lfh, false},
     {"SQLP_PV6V7_LFH", pv6v7Lfh, false},
     {"SQLP_MFH", mfh, false},
     {"SQLP_LFPB", logPages, false},
     {"SQLP_TRACKING_ENTRY", trackingEntry, false},
     {"SQLP_TRACKING_ENTRY_ALLOC", trackingEntries, false},
-    {"SQLP_LECB", lecb, true},
-    {"SQLP_LFCB", lfcb, true},
-    {"SQLPG_XHDR", xhdr, true},
+    {"SQLP_LECB", lecb, false},
+    {"SQLP_LFCB", lfcb, false},
+    {"SQLPG_XHDR", xhdr, false},
     {"SQLP_LRB", lrb, false},
     {"SQLP_LSN", lsn, false},
     {"SQLP_LCB", lcb, false},
-    {"SQLP_ALRCB", alrcb, true},
+    {"SQLP_ALRCB", alrcb, false},
     {"SQLP_TENTRY", tranEntry, false},
     {"SQLP_TRAN_ENTRY_ARRAY", tranEntryArray, false},
-    {"SQLPSHR_CB", shrCb, true},
+    {"SQLPSHR_CB", shrCb, false},
     {"SQLP_LTRN", ltrn, false},
     {"SQLP_GDD_CB", gdd, false},
     {"SQLP_LOCK_INFO", lockInfo, false},
-    {"SQLPR_PRCB", prcb, true},
-    {"SQLPG_RENAME_ARRAY", renameArray, true},
-    {"SQLPG_RETRIEVE_ARRAY", retrieveArray, true},
+    {"SQLPR_PRCB", prcb, false},
+    {"SQLPG_RENAME_ARRAY", renameArray, false},
+    {"SQLPG_RETRIEVE_ARRAY", retrieveArray, false},
 };
 
 }  // namespace

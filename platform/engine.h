@@ -52,6 +52,10 @@ void waitPostThresholdToString(const Bytes& obj, char* buf, size_t size);
 // with ".uuuuuu" after the seconds.
 void sqlzLongTimeToISO(uint32_t seconds, char* buf, size_t size);
 void sqlotims(const Bytes& twoWords, char* buf, size_t size, int32_t flags);
+// sqlvputs: a 10-byte engine timestamp (packed decimal digits) as
+// "yyyy-mm-dd-hh.mm.ss.uuuuuu": the 20 hex digits of its bytes in storage
+// order with the separators, no line end (26 characters; cut to size-1).
+void sqlvputs(const Bytes& stamp, char* buf, size_t size);
 // Tick conversion: a fixed factor of one tick per nanosecond.
 struct OSSTickConversionFactor {
   uint64_t ticksPerSecond = 1000000000ull;

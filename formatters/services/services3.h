@@ -1,3 +1,4 @@
 // FMP, XML cache, ABP, packed descriptors, federated, application services, catalog cache: the formatters the title table routes to. Each formatter's own
 // header is included here.
 #pragma once
+#include "formatters/services/catcache_entries.h"

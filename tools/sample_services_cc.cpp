@@ -87,6 +87,26 @@ void addCatalogCacheSamples(qx5test::DumpBuilder& d) {
     b.u16(0, 6).u16(2, 7).text(4, "QX5SYS").text(34, "REFRESH").u32(164, 0x30300000).u32(168, 640);
     d.record("CATCACHE ROUTINE DESCRIPTOR", b, 0x30109000);
   }
+  {
+    Data b(168);
+    b.u32(0, 0x30000000).u32(4, 0x30000000).u32(8, 0);
+    for (uint32_t k = 0; k < 8; ++k) b.u32(12 + 4 * k, 0x30000004 + 0x1000 * k);
+    b.u32(44, 31924).u32(48, 0x30003804).u32(56, 4).u32(80, 0x30105000).u32(104, 0);
+    d.record("CATCACHE CB", b, 0x30000000);
+  }
+  d.record("CATCACHE POOL INFO",
+           Data(44).u32(0, 2097152).u32(4, 0x2F000000).u32(8, 4194304).u32(12, 1310720).u32(16, 1048576)
+               .u32(20, 1114112).u32(40, 12),
+           0x2F000000);
+  d.record("CATCACHE ANCHOR INFO", Data(8).u32(0, 1).u32(4, 0x30000004), 0x30000004);
+  d.record("CATCACHE COMMON ANCHOR",
+           Data(64).u32(0, 0x30000004).u32(4, 0).u32(8, 0x30000034).u32(12, 0x30000038).u32(16, 1)
+               .u32(24, 0x30100000).u32(32, 0x30100000).u32(36, 0x30100000).u32(44, 1).u32(48, 3).u32(52, 2)
+               .u32(60, 17),
+           0x30000004);
+  d.record("CATCACHE LRU TITLE", Data(4).u32(0, 1), 0x30000004);
+  d.record("CATCACHE ANCHOR ENTRY", Data(16).i32(0, 0).u32(4, 0x30000004).i32(8, 0).u32(12, 0x30100000), 0x30000004);
+  d.record("CATCACHE DEFUNCT INFO", Data(4).u32(0, 9), 0x3000380C);
 }
 
 }  // namespace qx5sample

@@ -2,3 +2,4 @@
 // header is included here.
 #pragma once
 #include "formatters/services/catcache_entries.h"
+#include "formatters/services/catcache_records.h"

@@ -744,11 +744,11 @@ constexpr Route kTitleTable[] = {
     // row 265
     ROUTE_ENGINE("CATCACHE VIEW DESCRIPTOR", vd_format),
     // row 266
-    PENDING_DATA("CATCACHE RI DESCRIPTOR", sqlrl_rd_format),
+    ROUTE_DATA("CATCACHE RI DESCRIPTOR", sqlrl_rd_format, kSQLRL_RI_DESCRIPTOR),
     // row 267
-    PENDING_DATA("CATCACHE CHECK DESCRIPTOR", sqlrl_cd_format),
+    ROUTE_DATA("CATCACHE CHECK DESCRIPTOR", sqlrl_cd_format, kSQLRL_CHECK_DESCRIPTOR),
     // row 268
-    PENDING_DATA("CATCACHE TRIGGER DESCRIPTOR", sqlrl_td_format),
+    ROUTE_DATA("CATCACHE TRIGGER DESCRIPTOR", sqlrl_td_format, kSQLRL_TRIGGER_DESCRIPTOR),
     // row 269
     ROUTE_DATA_CONST("CATCACHE ROUTINE DESCRIPTOR", fmt_SYSRTNS_INFO, kSYSRTNS_INFO, 0),
     // row 270
@@ -838,27 +838,27 @@ constexpr Route kTitleTable[] = {
     // row 312
     ROUTE_DATA("STMM_IS", fmt_STMM_IS, kSTMM_IS),
     // row 313
-    PENDING_DATA("ABPServices", fmt_ABPServices),
+    ROUTE_DATA("ABPServices", fmt_ABPServices, kABPServices),
     // row 314
-    PENDING_DATA_CONST("ABPDistributor", fmt_ABPDistributor, 1),
+    ROUTE_DATA_CONST("ABPDistributor", fmt_ABPDistributor, kABPDistributor, 1),
     // row 315
-    PENDING_DATA("ABPTaskProContext (ERROR LIST)", fmt_ABPTaskProContext),
-    PENDING_DATA("ABPTaskProContext (SUSPENDED LIST)", fmt_ABPTaskProContext),
-    PENDING_DATA("ABPTaskProContext (HIGH PRIORITY READY LIST)", fmt_ABPTaskProContext),
-    PENDING_DATA("ABPTaskProContext (LOW PRIORITY READY LIST)", fmt_ABPTaskProContext),
-    PENDING_DATA("ABPTaskProContext (ASSIGNED LIST)", fmt_ABPTaskProContext),
+    ROUTE_DATA("ABPTaskProContext (ERROR LIST)", fmt_ABPTaskProContext, kABPTaskProContext),
+    ROUTE_DATA("ABPTaskProContext (SUSPENDED LIST)", fmt_ABPTaskProContext, kABPTaskProContext),
+    ROUTE_DATA("ABPTaskProContext (HIGH PRIORITY READY LIST)", fmt_ABPTaskProContext, kABPTaskProContext),
+    ROUTE_DATA("ABPTaskProContext (LOW PRIORITY READY LIST)", fmt_ABPTaskProContext, kABPTaskProContext),
+    ROUTE_DATA("ABPTaskProContext (ASSIGNED LIST)", fmt_ABPTaskProContext, kABPTaskProContext),
     // row 316
-    PENDING_DATA("ABPTask (NEW FIFO)", fmt_ABPTask),
-    PENDING_DATA("ABPTask (ACTIVE FIFO)", fmt_ABPTask),
-    PENDING_DATA("ABPTask (COMPLETE FIFO)", fmt_ABPTask),
+    ROUTE_DATA("ABPTask (NEW FIFO)", fmt_ABPTask, kABPTask),
+    ROUTE_DATA("ABPTask (ACTIVE FIFO)", fmt_ABPTask, kABPTask),
+    ROUTE_DATA("ABPTask (COMPLETE FIFO)", fmt_ABPTask, kABPTask),
     // row 317
-    PENDING_DATA("XMLC POOL INFO", fmt_XMLC_POOL_INFO),
+    ROUTE_DATA("XMLC POOL INFO", fmt_XMLC_POOL_INFO, kXMLC_POOL_INFO),
     // row 318
-    PENDING_DATA("XMLC CB", fmt_XMLC_CB),
+    ROUTE_DATA("XMLC CB", fmt_XMLC_CB, kXMLC_CB),
     // row 319
-    PENDING_DATA_CONST("XMLC PATH HASH TABLE", fmt_XMLC_HASH_TABLE, 80),
+    ROUTE_DATA_CONST("XMLC PATH HASH TABLE", fmt_XMLC_HASH_TABLE, kAnyLength, 80),
     // row 320
-    PENDING_DATA_CONST("XMLC STRING HASH TABLE", fmt_XMLC_HASH_TABLE, 83),
+    ROUTE_DATA_CONST("XMLC STRING HASH TABLE", fmt_XMLC_HASH_TABLE, kAnyLength, 83),
     // row 321
     PENDING_DATA("SQLB_DIRTY_LIST", fmt_SQLB_DIRTY_LIST),
     // row 322
@@ -879,13 +879,13 @@ constexpr Route kTitleTable[] = {
     // row 328
     ROUTE_ENGINE("SQRA GLOBAL CACHE CB PD", sqlra_print_control_block_data_pd),
     // row 329
-    PENDING_DATA_FIRST("FMP TABLE", fmt_FMP_TABLE, 0),
+    ROUTE_DATA_FIRST("FMP TABLE", fmt_FMP_TABLE, kFMP_TABLE, 0),
     // row 330
-    PENDING_DATA_FIRST("FMP PROW", fmt_FMP_PROW, 1),
+    ROUTE_DATA_FIRST("FMP PROW", fmt_FMP_PROW, kFMP_PROW, 1),
     // row 331
-    PENDING_DATA_FIRST("FMP PROW POOL THREAD", fmt_FMP_PROW_POOL_THREAD, 1),
+    ROUTE_DATA_FIRST("FMP PROW POOL THREAD", fmt_FMP_PROW_POOL_THREAD, kFMP_PROW_POOL_THREAD, 1),
     // row 332
-    PENDING_DATA_FIRST("FMP PROW ACTIVE THREAD", fmt_FMP_PROW_ACTIVE_THREAD, 1),
+    ROUTE_DATA_FIRST("FMP PROW ACTIVE THREAD", fmt_FMP_PROW_ACTIVE_THREAD, kFMP_PROW_ACTIVE_THREAD, 1),
     // row 333
     PENDING_CTX("SQLD_SEQ", fmt_SQLD_SEQ),
     // row 334

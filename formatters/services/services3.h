@@ -1,5 +1,7 @@
 // FMP, XML cache, ABP, packed descriptors, federated, application services, catalog cache: the formatters the title table routes to. Each formatter's own
 // header is included here.
 #pragma once
+#include "formatters/services/fmp_xmlc_abp.h"
+#include "formatters/services/packed_descriptors.h"
 #include "formatters/services/catcache_entries.h"
 #include "formatters/services/catcache_records.h"

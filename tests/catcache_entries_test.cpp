@@ -427,12 +427,15 @@ TEST(CatcacheEntries, ProcSchemaListAtDetailOne) {
 
 TEST(CatcacheEntries, DescriptorsFollowedOnlyAtDetailOne) {
   Data s(457);
-  s.u32(0, 0x60000000).u32(28, 8).u16(4, 0).u32(16, 0);
+  // table_desc and rel_desc in memory, trig_desc not, view and check null.
+  s.u32(0, 0x60000000).u32(28, 8).u32(8, 0x61000000).u32(36, 16).u32(16, 0x62000000).u32(44, 40);
   s.u8(454, 'T');
   Data desc(16);
   desc.u32(0, 0xCAFEF00D);
   qx5::engine::EngineMemory mem;
   mem.map(0x60000000, view(desc, 0x60000000));
+  const Data ri(16);
+  mem.map(0x61000000, view(ri, 0x61000000));
   const std::string zero = capture([&](Out& o) { qx5::fmt_SYSTABLES_INFO(o, view(s), 0, &mem); });
   const std::string last = "total_desc_size              = 0\n";
   ASSERT_GT(zero.size(), last.size());
@@ -444,6 +447,24 @@ TEST(CatcacheEntries, DescriptorsFollowedOnlyAtDetailOne) {
   EXPECT_NE(one.find("dump_pd"), std::string::npos) << one;
   EXPECT_NE(one.find("the 8 bytes"), std::string::npos) << one;
   EXPECT_EQ(one.find("vd_format"), std::string::npos) << one;
+  const size_t pd = one.find("dump_pd"), rel = one.find("REFERENTIAL PACKED DESCRIPTOR:"),
+               trig = one.find("*** trig_desc: the engine memory does not hold it; the rest is not followed ***\n");
+  EXPECT_LT(pd, rel);
+  EXPECT_LT(rel, trig);
+  EXPECT_NE(trig, std::string::npos) << one;
+  EXPECT_EQ(one.find("CHECK"), std::string::npos) << one;
+}
+
+TEST(CatcacheEntries, RoutineDescriptorAtDetailOne) {
+  Data s(172);
+  s.u32(164, 0x63000000).u32(168, 0x3BC);
+  const Data rtn(0x3BC);
+  qx5::engine::EngineMemory mem;
+  mem.map(0x63000000, view(rtn, 0x63000000));
+  const std::string one = capture([&](Out& o) { qx5::printSysRtnsInfo(o, view(s), 1, &mem); });
+  EXPECT_NE(one.find("*** ONLY SELECTED FIELDS ARE DISPLAYED ***"), std::string::npos) << one;
+  // The dispatcher's path (detail 0) follows nothing.
+  EXPECT_EQ(capture([&](Out& o) { qx5::fmt_SYSRTNS_INFO(o, view(s), 0); }).find("SELECTED"), std::string::npos);
 }
 
 }  // namespace

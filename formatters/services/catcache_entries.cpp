@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engn/sqt/bounds.h"
+#include "formatters/services/packed_descriptors.h"
 #include "platform/engine_formatters.h"
 
 namespace qx5 {
@@ -96,18 +97,41 @@ Bytes engineBytesAt(const engine::EngineMemory* memory, uint32_t address, uint32
 // most this much.
 constexpr uint32_t kUnsizedDescriptorBound = 64 * 1024;
 
-// The packed constraint and trigger descriptors of a table, and a routine's
-// packed descriptor, read from engine memory by their stored lengths.
-void followPackedDescriptors(Out& out, const Bytes& s, const engine::EngineMemory* memory) {
-  (void)out;
-  (void)s;
-  (void)memory;
-}
-void followRoutineDescriptor(Out& out, const Bytes& descriptor) {
-  (void)out;
-  (void)descriptor;
+// Engine bytes of a followed descriptor, or (when the memory does not hold
+// the address) one notice naming it and an empty view.
+bool readDescriptor(Out& out, const engine::EngineMemory* memory, uint32_t address, uint32_t len, const char* what,
+                    Bytes& bytes) {
+  bytes = engineBytesAt(memory, address, len);
+  if (bytes.size() != 0) return true;
+  writeChainStopped(out, nullptr, what, "the engine memory does not hold it");
+  return false;
 }
 
+// A packed descriptor formatter's result: non-zero prints the error line.
+void checkDescriptorResult(Out& out, int32_t rc, const char* routine) {
+  if (rc != 0) out.printf("*** ERROR *** %s failed with rc=%d\n", std::string_view(routine), rc);
+}
+
+// The packed referential, check and trigger descriptors of a table, read by
+// their stored lengths; a null pointer is skipped.
+void followPackedDescriptors(Out& out, const Bytes& s, const engine::EngineMemory* memory) {
+  struct Packed {
+    uint32_t ptrOff, lenOff;
+    int32_t (*format)(Out&, Bytes);
+    const char* routine;
+    const char* what;
+  };
+  static constexpr Packed kPacked[] = {
+      {8, 36, sqlrl_rd_format, "sqlrl_rd_format", "rel_desc"},
+      {12, 40, sqlrl_cd_format, "sqlrl_cd_format", "check_desc"},
+      {16, 44, sqlrl_td_format, "sqlrl_td_format", "trig_desc"},
+  };
+  for (const Packed& p : kPacked) {
+    Bytes d;
+    if (s.ptr(p.ptrOff) != 0 && readDescriptor(out, memory, s.ptr(p.ptrOff), s.u32(p.lenOff), p.what, d))
+      checkDescriptorResult(out, p.format(out, d), p.routine);
+  }
+}
 }  // namespace
 
 // ---- The line printer --------------------------------------------------------
@@ -253,10 +277,11 @@ void fmt_SYSTABLES_INFO(Out& out, Bytes s, int32_t detail, const engine::EngineM
   out.put('\n');
   printCcLines(out, s, kNames);
   if (detail != 1) return;
-  if (uint32_t p = s.ptr(0)) engine::dump_pd(out, engineBytesAt(memory, p, s.u32(28)), 0, nullptr);
-  if (uint32_t p = s.ptr(4)) engine::vd_format(out, engineBytesAt(memory, p, s.u32(32)), s.u32(32));
-  // The packed constraint and trigger descriptors follow here (see
-  // followPackedDescriptors).
+  Bytes d;
+  if (s.ptr(0) != 0 && readDescriptor(out, memory, s.ptr(0), s.u32(28), "table_desc", d))
+    engine::dump_pd(out, d, 0, nullptr);
+  if (s.ptr(4) != 0 && readDescriptor(out, memory, s.ptr(4), s.u32(32), "view_desc", d))
+    engine::vd_format(out, d, s.u32(32));
   followPackedDescriptors(out, s, memory);
 }
 
@@ -270,7 +295,9 @@ void printSysRtnsInfo(Out& out, Bytes s, int32_t detail, const engine::EngineMem
   };
   static_assert(ccLinesFit(kLines, kSYSRTNS_INFO.size));
   printCcLines(out, s, kLines);
-  if (detail == 1 && s.ptr(164) != 0) followRoutineDescriptor(out, engineBytesAt(memory, s.ptr(164), s.u32(168)));
+  Bytes d;
+  if (detail == 1 && s.ptr(164) != 0 && readDescriptor(out, memory, s.ptr(164), s.u32(168), "rtn_desc", d))
+    checkDescriptorResult(out, sqlrl_rtn_format(out, d), "format sqlrg_rtnpd");
 }
 
 int32_t fmt_SYSRTNS_INFO(Out& out, Bytes data, int32_t detail) {
@@ -281,14 +308,17 @@ int32_t fmt_SYSRTNS_INFO(Out& out, Bytes data, int32_t detail) {
 void fmt_SYSDATATYPES_INFO(Out& out, Bytes s, int32_t detail, const engine::EngineMemory* memory) {
   out.write("\nSYSDATATYPES INFO\n=================\n");
   out.printf("type_desc                    = %p\n", s.ptr(0));
-  if (detail == 1 && s.ptr(0) != 0) engine::dump_type_desc(out, engineBytesAt(memory, s.ptr(0), kUnsizedDescriptorBound));
+  Bytes d;
+  if (detail == 1 && s.ptr(0) != 0 && readDescriptor(out, memory, s.ptr(0), kUnsizedDescriptorBound, "type_desc", d))
+    engine::dump_type_desc(out, d);
 }
 
 void fmt_SYSCODEPROPERTIES_INFO(Out& out, Bytes s, int32_t detail, const engine::EngineMemory* memory) {
   out.write("\nSYSCODEPROPERTIES INFO\n======================\n");
   out.printf("program                      = %p\n", s.ptr(0));
-  if (detail == 1 && s.ptr(0) != 0)
-    engine::psm_pd_print_pvmProgram(out, engineBytesAt(memory, s.ptr(0), kUnsizedDescriptorBound));
+  Bytes d;
+  if (detail == 1 && s.ptr(0) != 0 && readDescriptor(out, memory, s.ptr(0), kUnsizedDescriptorBound, "program", d))
+    engine::psm_pd_print_pvmProgram(out, d);
 }
 
 void fmt_SYSNODEGROUPS_INFO(Out& out, Bytes s, int32_t) {

@@ -5,3 +5,4 @@
 #include "formatters/services/packed_descriptors.h"
 #include "formatters/services/catcache_entries.h"
 #include "formatters/services/catcache_records.h"
+#include "formatters/services/catcache_command.h"

@@ -243,6 +243,27 @@ TEST(FmpXmlcAbp, XmlcHashTables) {
   }
 }
 
+TEST(FmpXmlcAbp, XmlcLivePrinters) {
+  Data cb(0x72);
+  cb.u32(0x00, 5).u32(0x08, 6).u64(0x20, 0x123456789ull).u64(0x60, 42);
+  qx5::engine::EngineMemory m;
+  m.map(0x70000000, view(cb));
+  Out live, fromRecord;
+  qx5::printXmlcCbLive(live, m, 0x70000000);
+  qx5::fmt_XMLC_CB(fromRecord, view(cb));
+  EXPECT_EQ(live.text(), fromRecord.text());
+  Out missing;
+  qx5::printXmlcCbLive(missing, m, 0x70000040);  // only part of a block lies in the image
+  EXPECT_EQ(missing.text(), "*** XMLC CB: it is not in the engine's memory; the rest is not followed ***\n");
+  Out pool, lru;
+  qx5::printXmlcMemoryPool(pool, m, 0x70000000);
+  qx5::printXmlcLruAndHashTables(lru, m, 0x70000000, 0, "XMLC STRING CACHE");
+  EXPECT_EQ(pool.text(), "\n\tXMLC MEMORY POOL Information:\n\n\tXMLC CACHE HEAP\n" + kDashes +
+                             "   XMLC cache anchor: layout not given\n");
+  EXPECT_EQ(lru.text(), "\n\tXMLC STRING CACHE \n\n\tLRU group information \n" + kDashes +
+                            "   XMLC LRU groups: layout not given\n   XMLC hash table elements: layout not given\n");
+}
+
 // ---- ABP services --------------------------------------------------------------
 
 Data abpServices(uint32_t distributor) {

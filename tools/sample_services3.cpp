@@ -83,11 +83,74 @@ void addPackedDescriptors(qx5test::DumpBuilder& d) {
   d.record("CATCACHE TRIGGER DESCRIPTOR", td);
 }
 
+
+void addFederated(qx5test::DumpBuilder& d) {
+  Data db(20);
+  db.u32(0x00, 0x2D000000).u32(0x04, 0x2D000100).u32(0x0C, 0x2D000300);
+  d.record("QG QVDBCB", db);
+  Data agent(24);
+  agent.u32(0x00, 0x2D001000).u32(0x10, 0x2D001400).u32(0x14, 0x5);
+  d.record("QG QVACB", agent);
+  Data app(53);
+  app.u32(0x14, 0x2D002000).u32(0x20, 0x2D002200).i32(0x2C, 1).i32(0x30, 2).u8(0x34, 0x59);
+  d.record("QG APPQVCB", app);
+  Data attrs(2320);
+  attrs.text(0x000, "QX5SRV1").text(0x081, "NODE").text(0x102, "QX5NODE7").i32(0x904, 7).i32(0x908, 4);
+  attrs.i32(0x90C, 8);
+  d.record("QG SERVER ATTRIBUTES", attrs);
+  Data fmp(12);
+  fmp.i32(0x00, 1).u32(0x04, 0x2D003000);
+  d.record("QG QVFMP AGTCB", fmp);
+  Data req(184);
+  req.u32(0x00, 0x2D004000).u32(0x38, 0x2D004800).i32(0x50, 8).i32(0x60, 819).u16(0x70, 1208).u8(0x76, 2);
+  req.text(0x77, "QX5LAND").i32(0x6C, 8).text(0x99, "QX5USER1");
+  d.record("QG REQUEST", req);
+  Data op(44);
+  op.i32(0x04, 1).u32(0x08, 0x2D005000).u32(0x28, 0x2D005800);
+  d.record("QG REMOTE_OPERATION", op);
+  Data rto(76);
+  rto.i32(0x40, 11).i32(0x44, 3).i32(0x48, 0);
+  d.record("QG FMP_RUNTIME_OBJ", rto);
+  Data conn(30);
+  conn.i32(0x04, 2).u32(0x08, 0x2D006000).u16(0x14, 1).i32(0x18, 4).u16(0x1C, 1208);
+  d.record("QG REMOTE_CONNECTION", conn);
+  Data tran(157);
+  tran.u32(0x08, 0x2D007000).i32(0x0C, 1).text(0x1C, "QX5SRV1");
+  d.record("QG TRANQVCB", tran);
+}
+
+
+void addApplicationRows(qx5test::DumpBuilder& d) {
+  Data table(28);
+  table.u16(0x00, 17).u16(0x02, 0).i32(0x04, 2).i32(0x08, 30111).u32(0x0C, 0x41).i32(0x10, 5);
+  d.record("SQLE GAPPTBL", table);
+  Data pool(0x54);
+  pool.u16(0x00, 17).u16(0x02, 0).i32(0x04, 30112).text(0x08, "Idle").text(0x1C, "Coord").u32(0x30, 0x2E001000);
+  pool.text(0x34, "QX5DB1").text(0x47, "qx5batch");
+  d.record("SQLE GPOOL", pool);
+  Data list(0x6C);
+  list.u16(0x00, 17).u16(0x02, 0).i32(0x04, 30111).i32(0x08, 40500).u32(0x0C, 0x2E002000).text(0x10, "QX5USER1");
+  list.text(0x2F, "QX5DB1").text(0x42, "qx5report").u32(0x58, 0x1).u32(0x5C, 0x2).u32(0x60, 0x4).i32(0x68, 117);
+  d.record("SQLE GAPPLS", list);
+  Data disp(12);
+  disp.i32(0x00, 30113).text(0x04, "SubAgent");
+  d.record("SQLE DISP AGENT", disp);
+  Data active(0x36);
+  active.i32(0x00, 30111).text(0x04, "Coord").text(0x18, "Lock").u32(0x2C, 0x2E003000).u32(0x30, 0x3);
+  active.u16(0x34, 0xFFFF);
+  d.record("SQLE ACTIVE AGENT", active);
+  Data failed(8);
+  failed.i32(0x00, 3).i32(0x04, 2);
+  d.record("SQLE APPNODEFAILURE", failed);
+}
+
 }  // namespace
 
 void addServicesRecordSamples(qx5test::DumpBuilder& d) {
   addFmpXmlcAbp(d);
   addPackedDescriptors(d);
+  addFederated(d);
+  addApplicationRows(d);
 }
 
 }  // namespace qx5sample

@@ -162,7 +162,7 @@ constexpr Route kTitleTable[] = {
     // row 15
     PENDING_CTX("SQLD_TABLE_CACHE_LIST", fmt_SQLD_TABLE_CACHE_LIST),
     // row 16
-    PENDING_DATA("GAPPLS", fmt_SQLE_GAPPLS),
+    ROUTE_DATA("GAPPLS", fmt_SQLE_GAPPLS, kSQLE_GAPPLS),
     // row 17
     PENDING_CTX("SQLD_TABLE_CACHE", fmt_SQLD_TABLE_CACHE),
     // row 18
@@ -600,37 +600,37 @@ constexpr Route kTitleTable[] = {
     // row 193
     ROUTE_DATA("Extended Names", fmt_ExtendedNames, kExtendedNames),
     // row 194
-    PENDING_DATA("SQLE GAPPLS", fmt_SQLE_GAPPLS),
+    ROUTE_DATA("SQLE GAPPLS", fmt_SQLE_GAPPLS, kSQLE_GAPPLS),
     // row 195
-    PENDING_DATA("SQLE GPOOL", fmt_SQLE_GPOOL),
+    ROUTE_DATA("SQLE GPOOL", fmt_SQLE_GPOOL, kSQLE_GPOOL),
     // row 196
-    PENDING_DATA("SQLE GAPPTBL", fmt_SQLE_GAPPTBL),
+    ROUTE_DATA("SQLE GAPPTBL", fmt_SQLE_GAPPTBL, kSQLE_GAPPTBL),
     // row 197
-    PENDING_DATA("SQLE APPNODEFAILURE", fmt_SQLE_APPNODEFAILURE),
+    ROUTE_DATA("SQLE APPNODEFAILURE", fmt_SQLE_APPNODEFAILURE, kSQLE_APPNODEFAILURE),
     // row 198
-    PENDING_DATA("SQLE DISP AGENT", fmt_SQLE_DISP_AGENT),
+    ROUTE_DATA("SQLE DISP AGENT", fmt_SQLE_DISP_AGENT, kSQLE_DISP_AGENT),
     // row 199
-    PENDING_DATA("SQLE ACTIVE AGENT", fmt_SQLE_ACTIVE_AGENT),
+    ROUTE_DATA("SQLE ACTIVE AGENT", fmt_SQLE_ACTIVE_AGENT, kSQLE_ACTIVE_AGENT),
     // row 200
-    PENDING_DATA_CONST("QG QVDBCB", formatQgControlBlock, 1),
+    ROUTE_DATA_CONST("QG QVDBCB", formatQgControlBlock, kQG_QVDBCB, 1),
     // row 201
-    PENDING_DATA_CONST("QG QVACB", formatQgControlBlock, 2),
+    ROUTE_DATA_CONST("QG QVACB", formatQgControlBlock, kQG_QVACB, 2),
     // row 202
-    PENDING_DATA_CONST("QG APPQVCB", formatQgControlBlock, 3),
+    ROUTE_DATA_CONST("QG APPQVCB", formatQgControlBlock, kQG_APPQVCB, 3),
     // row 203
-    PENDING_DATA_CONST("QG SERVER ATTRIBUTES", formatQgControlBlock, 4),
+    ROUTE_DATA_CONST("QG SERVER ATTRIBUTES", formatQgControlBlock, kQG_SERVER_ATTRIBUTES, 4),
     // row 204
-    PENDING_DATA_CONST("QG TRANQVCB", formatQgControlBlock, 10),
+    ROUTE_DATA_CONST("QG TRANQVCB", formatQgControlBlock, kQG_TRANQVCB, 10),
     // row 205
-    PENDING_DATA_CONST("QG QVFMP AGTCB", formatQgControlBlock, 5),
+    ROUTE_DATA_CONST("QG QVFMP AGTCB", formatQgControlBlock, kQG_QVFMP_AGTCB, 5),
     // row 206
-    PENDING_DATA_CONST("QG REQUEST", formatQgControlBlock, 6),
+    ROUTE_DATA_CONST("QG REQUEST", formatQgControlBlock, kQG_REQUEST, 6),
     // row 207
-    PENDING_DATA_CONST("QG FMP_RUNTIME_OBJ", formatQgControlBlock, 8),
+    ROUTE_DATA_CONST("QG FMP_RUNTIME_OBJ", formatQgControlBlock, kQG_FMP_RUNTIME_OBJ, 8),
     // row 208
-    PENDING_DATA_CONST("QG REMOTE_OPERATION", formatQgControlBlock, 7),
+    ROUTE_DATA_CONST("QG REMOTE_OPERATION", formatQgControlBlock, kQG_REMOTE_OPERATION, 7),
     // row 209
-    PENDING_DATA_CONST("QG REMOTE_CONNECTION", formatQgControlBlock, 9),
+    ROUTE_DATA_CONST("QG REMOTE_CONNECTION", formatQgControlBlock, kQG_REMOTE_CONNECTION, 9),
     // row 210
     PENDING_DATA("SQLB_PD_DirtyList", fmt_SQLB_PD_DirtyList),
     // row 211

@@ -276,6 +276,37 @@ int32_t fmt_XMLC_HASH_TABLE(Out& out, Bytes data, int32_t kind) {
   return 0;
 }
 
+void printXmlcMemoryPool(Out& out, const engine::EngineMemory&, uint32_t) {
+  out.write("\n\tXMLC MEMORY POOL Information:\n\n");
+  out.write("\tXMLC CACHE HEAP\n");
+  out.write(kXmlcDashes);
+  out.write("   XMLC cache anchor: layout not given\n");
+}
+
+void printXmlcCbLive(Out& out, const engine::EngineMemory& memory, uint32_t controlBlock) {
+  const Bytes live = memory.read(controlBlock, kXMLC_CB.size);
+  if (live.size() < kXMLC_CB.size) {
+    writeChainStopped(out, nullptr, "XMLC CB", "it is not in the engine's memory");
+    return;
+  }
+  // A copy whose 64-bit counters are the values the atomic fetch gives.
+  uint8_t copy[kXMLC_CB.size];
+  for (uint32_t k = 0; k < kXMLC_CB.size; ++k) copy[k] = live.u8(k);
+  for (const uint32_t off : {0x18u, 0x20u, 0x28u, 0x30u, 0x50u, 0x58u, 0x60u, 0x68u}) {
+    const uint64_t v = engine::ossWin32Fetch64Internal(live.sub(off, 8));
+    for (uint32_t k = 0; k < 8; ++k) copy[off + k] = static_cast<uint8_t>(v >> (8 * k));
+  }
+  fmt_XMLC_CB(out, Bytes(copy, kXMLC_CB.size, live.addr()));
+}
+
+void printXmlcLruAndHashTables(Out& out, const engine::EngineMemory&, uint32_t, int32_t, std::string_view title) {
+  out.printf("\n\t%s \n\n", title);
+  out.write("\tLRU group information \n");
+  out.write(kXmlcDashes);
+  out.write("   XMLC LRU groups: layout not given\n");
+  out.write("   XMLC hash table elements: layout not given\n");
+}
+
 // ---- ABP services --------------------------------------------------------------
 
 int32_t fmt_ABPServices(Out& out, Bytes data) {

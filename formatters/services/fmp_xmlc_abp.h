@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engn/sqt/bytes.h"
 #include "engn/sqt/fields.h"
@@ -45,6 +46,17 @@ inline constexpr Layout kXMLC_CB{"XMLC_CB", 0x72};
 // The ID and string hash tables as runs of 32-bit words; `kind` 'P' heads
 // the path cache, anything else the string cache.
 int32_t fmt_XMLC_HASH_TABLE(Out& out, Bytes data, int32_t kind);
+
+// Printers of a running engine's XML cache, read through its memory image.
+// The cache anchor's layout, its LRU groups and its hash elements are not
+// known to this program: where a printer would read them it prints one
+// "   <part>: layout not given" line.
+void printXmlcMemoryPool(Out& out, const engine::EngineMemory& memory, uint32_t anchor);
+// The control block's lines, its 64-bit counters read through the engine's
+// atomic fetch.
+void printXmlcCbLive(Out& out, const engine::EngineMemory& memory, uint32_t controlBlock);
+void printXmlcLruAndHashTables(Out& out, const engine::EngineMemory& memory, uint32_t anchor, int32_t unused,
+                               std::string_view title);
 
 // ---- ABP services ------------------------------------------------------------
 

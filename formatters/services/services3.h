@@ -8,3 +8,4 @@
 #include "formatters/services/catcache_entries.h"
 #include "formatters/services/catcache_records.h"
 #include "formatters/services/catcache_command.h"
+#include "formatters/services/sqle_app_commands.h"

@@ -1,0 +1,175 @@
+// Application-services inspection commands over an engine memory image:
+// agent listings (idle, active, pooled), an application's agents and node
+// lists, with the environment set through a kernel block flag image.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dump_builder.h"
+#include "engn/sqt/out.h"
+#include "expected_text.h"
+#include "formatters/services/sqle_app_commands.h"
+#include "platform/engine.h"
+
+using qx5::Out;
+using qx5test::Data;
+using qx5test::view;
+
+namespace {
+
+constexpr uint32_t kKrcb = 0x01000000, kCounts = 0x02000000, kSvc = 0x03000000, kBuckets = 0x03100000;
+constexpr uint32_t kMa = 0x05000000, kAcb = 0x06000000, kGroup = 0x07000000, kDb = 0x08000000;
+constexpr uint32_t kCoord = 0x09000000, kSa = 0x0A000000;
+constexpr uint32_t agentAt(int k) { return 0x04000000 + 0x1000 * static_cast<uint32_t>(k); }
+
+// The engine's own kernel block flags: SMP, MPP or neither.
+class Environment {
+ public:
+  Environment(bool smp, bool mpp) : flags_(0x1550) {
+    if (smp) flags_.u16(0x1546, 1);
+    if (mpp) flags_.u32(0x14A0, 1);
+    bytes_ = view(flags_);
+    qx5::engine::sqlz_krcbp = &bytes_;
+  }
+  ~Environment() { qx5::engine::sqlz_krcbp = nullptr; }
+
+ private:
+  Data flags_;
+  qx5::Bytes bytes_;
+};
+
+struct Image {
+  Data krcb{0x1430}, counts{0x2C}, svc{0x4C}, buckets{4 * 16}, ma{0x80}, acb{0x12DE + 22}, group{0x9C}, db{0x30};
+  Data coord{0x30}, sa{0x686 + 125};
+  Data agents[6] = {Data(0x458), Data(0x458), Data(0x458), Data(0x458), Data(0x458), Data(0x458)};
+  qx5::engine::EngineMemory mem;
+
+  Image() {
+    krcb.u32(0x648, kCounts).u32(0x64C, kSvc);
+    svc.u32(0x40, kBuckets).u32(0x44, 4);
+    buckets.u32(2 * 16, 1).u32(2 * 16 + 8, kMa);
+    ma.u32(0x1C, kGroup).u32(0x24, kCoord).u32(0x28, kAcb).u32(0x2C, kSa).u16(0x6C, 17).u16(0x6E, 5);
+    acb.text(0xE1B, "SAMPLE").text(0x12DE, "QX5APP.EXE");
+    db.text(0x24, "QX5DB1");
+    for (int k = 0; k < 6; ++k) agents[k].i32(0x448, 101 * (k + 1));
+  }
+  qx5::DebugCommandContext ctx(Out& out) {
+    mem.clear();
+    const std::pair<uint32_t, Data*> regions[] = {{kKrcb, &krcb}, {kCounts, &counts}, {kSvc, &svc},
+                                                  {kBuckets, &buckets}, {kMa, &ma},   {kAcb, &acb},
+                                                  {kGroup, &group}, {kDb, &db},       {kCoord, &coord},
+                                                  {kSa, &sa}};
+    for (const auto& [a, d] : regions) mem.map(a, view(*d, a));
+    for (int k = 0; k < 6; ++k) mem.map(agentAt(k), view(agents[k], agentAt(k)));
+    qx5::DebugCommandContext c;
+    c.out = &out;
+    c.krcb = kKrcb;
+    c.memory = &mem;
+    return c;
+  }
+  template <class F>
+  std::string run(F&& command, int32_t handle = -1) {
+    Out out;
+    qx5::DebugCommandContext c = ctx(out);
+    c.appHandle = handle;
+    command(c);
+    return out.text();
+  }
+};
+
+const std::string kAgentHeading =
+    "agnt pid  state    type     coornode  coorindx  appl grp dbalias  appl name\n"
+    "--------  -------- -------- --------- --------- -------- -------- ---------\n";
+
+TEST(SqleAppCommands, ListAgents) {
+  Image img;
+  img.counts.i32(0x04, 3).i32(0x08, 1).i32(0x10, 1).i32(0x14, 2);
+  img.counts.u32(0x24, agentAt(0)).u32(0x20, agentAt(1)).u32(0x28, agentAt(2));
+  img.agents[0].u32(0x454, 0x10).u32(0x44, kDb);                   // idle, panic, a database block
+  img.agents[1].u32(0x450, 3).u32(0x34, kMa);                      // active subagent of the application
+  img.agents[2].u32(0, agentAt(3));                                // pooled, then another
+  img.agents[3].u32(0, agentAt(2)).u32(0x454, 0x10);               // back to the first pooled agent
+  const std::string counts = "Current agents: 3      \nIdle agents: 1      Active agents: 1\nCoordinator agents: 2\n\n";
+  const std::string want = counts + kAgentHeading +
+                           "00000101  IDLE     PANIC    -000000001 -000000001            QX5DB1\n"
+                           "00000202  ACTIVE   SUBAGENT 000000005 000000017 07000000   SAMPLE QX5APP.EXE           \n"
+                           "00000303  POOLED   COORD    -000000001 -000000001\n"
+                           "00000404  POOLED   COORD    -000000001 -000000001\n"
+                           "*** pooled agents: it comes back to an agent already shown; the rest is not followed ***\n";
+  EXPECT_EQ(img.run(qx5::listAgentsCommand), want);
+  {
+    // In an SMP instance the group's shared memory must be attached; the
+    // attach fails here, so the row ends after the handle.
+    Environment env(true, false);
+    const std::string smp = img.run(qx5::listAgentsCommand);
+    EXPECT_NE(smp.find("00000202  ACTIVE   SUBAGENT 000000005 000000017\n00000303"), std::string::npos) << smp;
+  }
+  // No agents on any list: the counts only.
+  Image empty;
+  EXPECT_EQ(empty.run(qx5::listAgentsCommand),
+            "Current agents: 0      \nIdle agents: 0      Active agents: 0\nCoordinator agents: 0\n\n");
+  // An agent the memory does not hold ends its list with a notice.
+  empty.counts.u32(0x20, 0x7E000000);
+  EXPECT_NE(empty.run(qx5::listAgentsCommand)
+                .find(kAgentHeading + "*** active agents: the engine memory does not hold the next agent; the rest is "
+                                      "not followed ***\n"),
+            std::string::npos);
+}
+
+TEST(SqleAppCommands, ApplicationAgentsChecksAndMessages) {
+  const int32_t handle = (5 << 16) | 17;
+  Image img;
+  EXPECT_EQ(img.run(qx5::listApplicationAgentsCommand, handle),
+            "This command is only supported in SMP/MPP environments.\n");
+  Environment env(true, false);
+  EXPECT_EQ(img.run(qx5::listApplicationAgentsCommand, -1),
+            "Coordinator node &/or application counter not specified. Error!\n");
+  EXPECT_EQ(img.run(qx5::listApplicationAgentsCommand, (5 << 16) | 18), "Application does not exist\n");
+  // A bucket not in use is not searched.
+  Image unused;
+  unused.buckets.u32(2 * 16, 0);
+  EXPECT_EQ(unused.run(qx5::listApplicationAgentsCommand, handle), "Application does not exist\n");
+  EXPECT_EQ(img.run(qx5::listApplicationAgentsCommand, handle),
+            "There are no agents associated with this application\n");
+  img.coord.u32(0x2C, agentAt(4));
+  img.sa.u32(0x04, agentAt(1)).u32(0x00, agentAt(2));
+  img.agents[2].u32(0, agentAt(3));
+  EXPECT_EQ(img.run(qx5::listApplicationAgentsCommand, handle),
+            "PID      Type\n-------- --------\n"
+            "00000505 COORD   \n"
+            "00000202 ACTIVE  \n"
+            "00000303 ASSOC   \n"
+            "00000404 ASSOC   \n");
+}
+
+TEST(SqleAppCommands, NodeLists) {
+  const int32_t handle = (5 << 16) | 17;
+  Image img;
+  {
+    Environment smp(true, false);
+    EXPECT_EQ(img.run(qx5::printApplicationNodeListsCommand, handle),
+              "This command is only supported in an MPP environment.\n");
+  }
+  Environment mpp(false, true);
+  EXPECT_EQ(img.run(qx5::printApplicationNodeListsCommand, -5),
+            "Coordinator node &/or coordinator agent index not specified. Error!\n");
+  img.sa.u32(0x578, 0x2).bytes(0x58C, {0x81, 0x02, 0x03, 0xFF}).bytes(0x609, {0xA0}).bytes(0x686, {0, 0, 0x7F});
+  img.krcb.u16(0x1426, 20);
+  EXPECT_EQ(img.run(qx5::printApplicationNodeListsCommand, handle),
+            "NODE LISTS : CURRENT MAX NODE # = 020\n----------\nSTKLN_UPDATED:  TRUE\n\n"
+            "STKLN_NODE:  81 02 03 \nSUCCESS_ST:  a0 00 00 \nCUR_TNL   :  00 00 7f \n");
+  // The highest node number 32767 asks for 4096 bytes: each bitmap holds 125.
+  img.krcb.u16(0x1426, 32767);
+  img.sa.u32(0x578, 0x1);
+  const std::string wide = img.run(qx5::printApplicationNodeListsCommand, handle);
+  EXPECT_EQ(wide.rfind("NODE LISTS : CURRENT MAX NODE # = 32767\n----------\nSTKLN_UPDATED:  FALSE\n\n", 0), 0u);
+  const size_t line = wide.find("STKLN_NODE:  "), end = wide.find('\n', line);
+  EXPECT_EQ(end - line, 13u + 125u * 3u);
+  // A negative highest node prints no bytes.
+  img.krcb.u16(0x1426, 0xFFF0);
+  EXPECT_NE(img.run(qx5::printApplicationNodeListsCommand, handle).find("STKLN_NODE:  \nSUCCESS_ST:  \n"),
+            std::string::npos);
+}
+
+}  // namespace

@@ -9,3 +9,4 @@
 #include "formatters/services/catcache_records.h"
 #include "formatters/services/catcache_command.h"
 #include "formatters/services/sqle_app_commands.h"
+#include "formatters/services/sqle_group_commands.h"

@@ -1,6 +1,7 @@
 // Application-services inspection commands.
 #include "formatters/services/sqle_app_commands.h"
 
+#include <cstring>
 #include <string_view>
 #include <unordered_set>
 

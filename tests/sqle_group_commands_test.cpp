@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "console_capture.h"
 #include "dump_builder.h"
 #include "engn/sqt/out.h"
 #include "expected_text.h"
@@ -141,6 +142,27 @@ TEST(SqleGroupCommands, SmpListsAgentsWithRunningNumbers) {
             std::string::npos);
   // The running number continues in the second group.
   EXPECT_NE(text.find("  List of ready sub-agents for appgroup\n   EDUid 2 is 2222\n"), std::string::npos) << text;
+}
+
+TEST(SqleGroupCommands, MemoryMap) {
+  Image img;
+  img.dbcb.u32(0x18, 0x0B000000).u32(0x20, 0x0C000000).u32(0x4220, 0x0D000000).u32(0x4228, 0x1A2B);
+  EXPECT_EQ(img.run(qx5::printMemoryMapCommand),
+            "\n  Addr     Size   Description\n-------- -------- -----------------------\n"
+            "01000000 7fa8 krcb\n"
+            "02000000 4830 dbcb\n"
+            "0D000000 00001A2B dbheap\n"
+            "0C000000 128 BPCB\n"
+            "   runtimeBPDefs: layout not given\n"
+            "\n0B000000 ca10 DPSCB\n"
+            "   LOCKCB: layout not given\n"
+            "   log manager semaphores and latches: layout not given\n"
+            "   TCB hash: layout not given\n");
+  const qx5test::Captured c = qx5test::captureRun([&](Out&) {
+    img.run(qx5::printMemoryMapCommand, 0);
+    return 0;
+  });
+  EXPECT_EQ(c.console, "no current dbcb\n");
 }
 
 TEST(SqleGroupCommands, Bits32) {

@@ -194,4 +194,27 @@ void listAppGroupsCommand(const DebugCommandContext& ctx) {
        [&](const Bytes& g, uint32_t at) { printAppGroup(out, ctx, g, at, n); });
 }
 
+void printMemoryMapCommand(const DebugCommandContext& ctx) {
+  if (ctx.out == nullptr) return;
+  if (ctx.dbcb == 0) {
+    console().write("no current dbcb\n");
+    return;
+  }
+  Out& out = *ctx.out;
+  using namespace memmap;
+  const Bytes db = readAt(ctx, ctx.dbcb, kDbHeapSize + 4);
+  out.write("\n  Addr     Size   Description\n-------- -------- -----------------------\n");
+  out.printf("%p %x krcb\n", ctx.krcb, kKrcbSize);
+  out.printf("%p %x dbcb\n", ctx.dbcb, kDbcbSize);
+  out.printf("%p %08X dbheap\n", db.ptr(kDbHeapAddress), db.u32(kDbHeapSize));
+  out.printf("%p %x BPCB\n", db.ptr(kBufferPoolArea), kBpcbSize);
+  // Where the runtime buffer pool definitions lie is not known here, so
+  // neither are the pools, their hash tables and lists.
+  out.write("   runtimeBPDefs: layout not given\n");
+  out.printf("\n%p %x DPSCB\n", db.ptr(kDpsArea), kDpscbSize);
+  out.write("   LOCKCB: layout not given\n");
+  out.write("   log manager semaphores and latches: layout not given\n");
+  out.write("   TCB hash: layout not given\n");
+}
+
 }  // namespace qx5

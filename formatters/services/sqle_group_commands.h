@@ -28,7 +28,18 @@ inline constexpr uint32_t kMaNextInGroup = 0x18, kMaLatch = 0x68, kMaStamp = 0x7
 inline constexpr uint32_t kDeadlockState = 0x378;
 }  // namespace appgroup
 
+// Database control block fields of the memory map.
+namespace memmap {
+inline constexpr uint32_t kDpsArea = 0x018, kBufferPoolArea = 0x020;
+inline constexpr uint32_t kDbHeapAddress = 0x4220, kDbHeapSize = 0x4228;
+inline constexpr uint32_t kKrcbSize = 0x7FA8, kDbcbSize = 0x4830, kBpcbSize = 0x128, kDpscbSize = 0xCA10;
+}  // namespace memmap
+
 void listDatabaseAppGroupsCommand(const DebugCommandContext& ctx);
+// The memory map of the current database's main engine structures; "no
+// current dbcb" to the console without one. Where the engine's layout of a
+// part is not known here, one line says so instead of its rows.
+void printMemoryMapCommand(const DebugCommandContext& ctx);
 void listAppGroupsCommand(const DebugCommandContext& ctx);
 
 // The group's counts and latch text (the first block of the group layout).

@@ -172,4 +172,61 @@ TEST(SqleAppCommands, NodeLists) {
             std::string::npos);
 }
 
+TEST(SqleAppCommands, ApplicationEntry) {
+  const int32_t handle = (5 << 16) | 17;
+  Image img;
+  EXPECT_EQ(img.run(qx5::printApplicationEntryCommand, handle),
+            "This command is only supported in SMP/MPP environments.\n");
+  img.ma.u32(0x30, 0x0B000000).i32(0x78, 3).i32(0x7C, -2);
+  img.sa.u32(0x57C, 1).i32(0x24, 4).u64(0x30, 5000000000ull).u16(0x160, 6).u16(0x162, 7).u16(0x164, 8);
+  img.sa.u16(0x166, 9).i32(0x168, 10).i32(0x16C, 11).u64(0x170, 12);
+  img.sa.u32(0x178, 0xA1).u32(0x178 + 0x38, 0xB2).u32(0x178 + 0x160, 0xC3);
+  img.sa.u64(0x180, 77).i32(0x180 + 16, 16).u32(0x180 + 20, 0xBEEF).u16(0x180 + 24, 24).u8(0x180 + 26, 26).u8(0x180 + 27, 27);
+  const std::string tail =
+      "   pdbIntrptCount           : 00000010\n"
+      "   intrptCount              : 00000006\n"
+      "   nestedIntrptCount        : 00000011\n"
+      "   lastCloseInRDS           : 12\n"
+      "   lastSubAgentRqst         :\n"
+      "   rqst_type                : 0x000000a1\n"
+      "   reply_type               : 0x000000b2\n"
+      "   intrptType               : 0x000000c3\n"
+      "     uniqueid               :\n"
+      "        BDS.sendNode          00000024\n"
+      "        BDS.counter           77\n"
+      "        BDS.nestedCounter     00000016\n"
+      "        BDS.subtaskId         0000BEEF\n"
+      "        BDS.intFlags          00000026\n"
+      "        BDS.bdsFlags          00000027\n\n"
+      "   intrptList: layout not given\n"
+      "   intrptOldest             : 00000007\n"
+      "   intrptMostSev            : 00000008\n"
+      "   intrptLastEndTran        : 00000009\n"
+      "   Application priorityLevel  00000003\n"
+      "   Application priorityType   -00000002\n"
+      "   Comm session: layout not given\n";
+  const std::string head =
+      "Application Entry for 00000005 00000017:\n"
+      "   waiting_last_agent       : TRUE\n"
+      "   assoc_active_agent_count : 00000004\n"
+      "   BQS_counter: layout not given\n"
+      "   BDS_counter              : 5000000000\n"
+      "   BDSsubtaskId: layout not given\n";
+  {
+    Environment smp(true, false);
+    EXPECT_EQ(img.run(qx5::printApplicationEntryCommand, handle), head + tail);
+  }
+  // In a partitioned instance the savepoint counter and GXID follow.
+  Data pdb(0x34);
+  pdb.u64(0x10, 99).u16(0x2C, 1).u16(0x2E, 2).u16(0x30, 3).u16(0x32, 4);
+  img.mem.clear();
+  Environment mpp(false, true);
+  Out out;
+  qx5::DebugCommandContext c = img.ctx(out);
+  img.mem.map(0x0B000000, view(pdb, 0x0B000000));
+  c.appHandle = handle;
+  qx5::printApplicationEntryCommand(c);
+  EXPECT_EQ(out.text(), head + "   app_savectr              : 99\n   GXID                     : 1-2-3-4\n" + tail);
+}
+
 }  // namespace

@@ -209,6 +209,57 @@ void printApplicationNodeListsCommand(const DebugCommandContext& ctx) {
   printNodeLists(out, sa, maxNode);
 }
 
+void printApplicationEntry(Out& out, const DebugCommandContext& ctx, uint32_t maAddr) {
+  const Bytes ma = readAt(ctx, maAddr, kMaSize);
+  const Bytes sa = readAt(ctx, ma.ptr(kMaSa), kSaSize);
+  const Bytes pdb = readAt(ctx, ma.ptr(kMaTranPdb), kTranPdbSize);
+  out.printf("Application Entry for %8.8d %8.8d:\n", static_cast<int32_t>(ma.i16(kMaCoorNode)),
+             static_cast<int32_t>(ma.u16(kMaCoorIndex)));
+  out.write(sa.u32(kSaWaitForLastAgent) != 0 ? "   waiting_last_agent       : TRUE\n"
+                                              : "   waiting_last_agent       : FALSE\n");
+  out.printf("   assoc_active_agent_count : %8.8d\n", sa.i32(kSaAssocActiveCount));
+  out.write("   BQS_counter: layout not given\n");
+  out.printf("   BDS_counter              : %I64u\n", sa.u64(kSaBdsCounter));
+  out.write("   BDSsubtaskId: layout not given\n");
+  if (instanceMpp()) {
+    out.printf("   app_savectr              : %I64u\n", pdb.u64(kTranPdbSaveCtr));
+    out.printf("   GXID                     : %d-%d-%d-%d\n", int32_t{pdb.u16(kTranPdbGxid)},
+               int32_t{pdb.u16(kTranPdbGxid + 2)}, int32_t{pdb.u16(kTranPdbGxid + 4)},
+               int32_t{pdb.u16(kTranPdbGxid + 6)});
+  }
+  out.printf("   pdbIntrptCount           : %8.8d\n", sa.i32(kSaPdbIntrptCount));
+  out.printf("   intrptCount              : %8.8d\n", int32_t{sa.u16(kSaIntrptCount)});
+  out.printf("   nestedIntrptCount        : %8.8d\n", sa.i32(kSaNestedIntrptCount));
+  out.printf("   lastCloseInRDS           : %I64u\n", sa.u64(kSaLastCloseInRds));
+  out.write("   lastSubAgentRqst         :\n");
+  const Bytes rq = sa.from(kSaLastSubagentRqst);
+  // The request's type lines carry no label of their own: "   %-25s: ".
+  out.printf("   %-25s: 0x%8.8x\n", std::string_view("rqst_type"), rq.u32(kRqstType));
+  out.printf("   %-25s: 0x%8.8x\n", std::string_view("reply_type"), rq.u32(kRqstReplyType));
+  out.printf("   %-25s: 0x%8.8x\n", std::string_view("intrptType"), rq.u32(kRqstIntrptType));
+  const Bytes id = rq.from(kRqstUniqueId);
+  out.write("     uniqueid               :\n");
+  out.printf("        BDS.sendNode          %8.8d\n", int32_t{id.u16(24)});
+  out.printf("        BDS.counter           %I64u\n", id.u64(0));
+  out.printf("        BDS.nestedCounter     %8.8d\n", id.i32(16));
+  out.printf("        BDS.subtaskId         %08X\n", id.u32(20));
+  out.printf("        BDS.intFlags          %8.8d\n", int32_t{id.u8(26)});
+  out.printf("        BDS.bdsFlags          %8.8d\n\n", int32_t{id.u8(27)});
+  out.write("   intrptList: layout not given\n");
+  out.printf("   intrptOldest             : %8.8d\n", int32_t{sa.u16(kSaIntrptOldest)});
+  out.printf("   intrptMostSev            : %8.8d\n", int32_t{sa.u16(kSaIntrptMostSev)});
+  out.printf("   intrptLastEndTran        : %8.8d\n", int32_t{sa.u16(kSaIntrptLastEndTran)});
+  out.printf("   Application priorityLevel  %8.8d\n", ma.i32(kMaPriority));
+  out.printf("   Application priorityType   %8.8d\n", ma.i32(kMaPriorityType));
+  out.write("   Comm session: layout not given\n");
+}
+
+void printApplicationEntryCommand(const DebugCommandContext& ctx) {
+  if (ctx.out == nullptr) return;
+  const uint32_t maAddr = lookUpApplication(*ctx.out, ctx, false);
+  if (maAddr != 0) printApplicationEntry(*ctx.out, ctx, maAddr);
+}
+
 void emptyApplicationCommand(const DebugCommandContext&) {}
 
 }  // namespace qx5

@@ -30,11 +30,20 @@ inline constexpr uint32_t kDbBlockAlias = 0x24;
 // Master application block.
 inline constexpr uint32_t kMaGroup = 0x1C, kMaCoord = 0x24, kMaAcb = 0x28, kMaSa = 0x2C, kMaTranPdb = 0x30;
 inline constexpr uint32_t kMaCoorIndex = 0x6C, kMaCoorNode = 0x6E, kMaStatus = 0x74, kMaSize = 0x80;
+inline constexpr uint32_t kMaPriority = 0x78, kMaPriorityType = 0x7C;
 inline constexpr uint32_t kCoordAgent = 0x2C;
 // SA block.
 inline constexpr uint32_t kSaAssoc = 0x00, kSaActive = 0x04, kSaFlag = 0x578;
 inline constexpr uint32_t kSaStackNodes = 0x58C, kSaSuccessNodes = 0x609, kSaCurrentNodes = 0x686;
 inline constexpr uint32_t kNodeBitmapSize = 125;
+inline constexpr uint32_t kSaAssocActiveCount = 0x24, kSaBdsCounter = 0x30, kSaIntrptCount = 0x160;
+inline constexpr uint32_t kSaIntrptOldest = 0x162, kSaIntrptMostSev = 0x164, kSaIntrptLastEndTran = 0x166;
+inline constexpr uint32_t kSaPdbIntrptCount = 0x168, kSaNestedIntrptCount = 0x16C, kSaLastCloseInRds = 0x170;
+inline constexpr uint32_t kSaLastSubagentRqst = 0x178, kSaWaitForLastAgent = 0x57C, kSaSize = 0x798;
+// Subagent request-control block: types and the BDS unique id.
+inline constexpr uint32_t kRqstType = 0x00, kRqstUniqueId = 0x08, kRqstReplyType = 0x38, kRqstIntrptType = 0x160;
+// Transaction PDB block: the savepoint counter and the GXID.
+inline constexpr uint32_t kTranPdbSaveCtr = 0x10, kTranPdbGxid = 0x2C, kTranPdbSize = 0x34;
 // Application group: its shared-memory set handle.
 inline constexpr uint32_t kGroupSetHandle = 0x88;
 // Application control block: alias and application name.
@@ -47,6 +56,7 @@ inline constexpr uint32_t kWalkBound = 65536;
 void listAgentsCommand(const DebugCommandContext& ctx);
 void listApplicationAgentsCommand(const DebugCommandContext& ctx);
 void printApplicationNodeListsCommand(const DebugCommandContext& ctx);
+void printApplicationEntryCommand(const DebugCommandContext& ctx);
 
 // Printers.
 // One agent row: "%8.8d %8.8s %9.9s %9.9d %-9.9d" and the application's
@@ -54,6 +64,9 @@ void printApplicationNodeListsCommand(const DebugCommandContext& ctx);
 void printAgentRow(Out& out, const DebugCommandContext& ctx, uint32_t agent, const char* state, const char* type);
 void printAgentTypeHeading(Out& out);
 void printAgentTypeRow(Out& out, const DebugCommandContext& ctx, uint32_t agent, const char* type);
+// An application's interrupt and counter state from its SA and transaction
+// blocks. Parts whose engine layout is not known here print one line each.
+void printApplicationEntry(Out& out, const DebugCommandContext& ctx, uint32_t masterApp);
 // The node lists of an application's SA block with the highest node number.
 void printNodeLists(Out& out, const Bytes& saBlock, int32_t maxNode);
 // The engine's lookup of a master application block by coordinator node

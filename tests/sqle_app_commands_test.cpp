@@ -11,6 +11,7 @@
 #include "expected_text.h"
 #include "formatters/services/sqle_app_commands.h"
 #include "platform/engine.h"
+#include "platform/fcm_engine.h"
 
 using qx5::Out;
 using qx5test::Data;
@@ -170,6 +171,54 @@ TEST(SqleAppCommands, NodeLists) {
   img.krcb.u16(0x1426, 0xFFF0);
   EXPECT_NE(img.run(qx5::printApplicationNodeListsCommand, handle).find("STKLN_NODE:  \nSUCCESS_ST:  \n"),
             std::string::npos);
+}
+
+// Scripted FCM set attach results, and the detaches seen.
+struct AttachScript {
+  static inline int32_t result = 0;
+  static inline int detaches = 0;
+  static int32_t attach(const qx5::engine::SharedMemorySetHandle&, uint32_t, uint32_t) { return result; }
+  static int32_t detach(const qx5::engine::SharedMemorySetHandle&) {
+    ++detaches;
+    return 0;
+  }
+};
+
+TEST(SqleAppCommands, WaitChannels) {
+  const int32_t handle = (5 << 16) | 17;
+  Environment smp(true, false);
+  Image img;
+  EXPECT_EQ(img.run(qx5::listApplicationWaitChannelsCommand, handle),
+            "There are no active agents associated with this application\n");
+  img.coord.u32(0x2C, agentAt(4));
+  img.agents[4].u32(0x48, 0x0C000000);                          // waits on a lock
+  img.sa.u32(0x04, agentAt(1));
+  img.agents[1].u32(0, agentAt(2));
+  img.agents[2].u32(0x4C, 0x0D000000);                          // an FCM wait channel
+  const std::string heading = "         agent  wait  chan             chan                oth  \n"
+                              "PID      type   for   addr             state               node \n"
+                              "-------- ------ ----- ---------------- ------------------- ----------\n";
+  const std::string rows = "00000505 COORD  LOCK \n"
+                           "00000202 ACTIVE UNDET\n"
+                           "00000303 ACTIVE FCM           0D000000 \n   FCM wait channel: layout not given\n";
+  qx5::engine::setSharedMemorySetHooks(AttachScript::attach, AttachScript::detach);
+  const struct {
+    int32_t rc;
+    std::string text;
+    int detaches;
+  } cases[] = {
+      {0, heading + rows, 3},
+      {static_cast<int32_t>(0x870F00C2u), heading + rows, 0},  // already attached: not detached
+      {-5, heading + "Error connecting to FCM shared memory set.\n"
+                        "Error connecting to FCM shared memory set.\nError connecting to FCM shared memory set.\n", 0},
+  };
+  for (const auto& c : cases) {
+    AttachScript::result = c.rc;
+    AttachScript::detaches = 0;
+    EXPECT_EQ(img.run(qx5::listApplicationWaitChannelsCommand, handle), c.text) << c.rc;
+    EXPECT_EQ(AttachScript::detaches, c.detaches) << c.rc;
+  }
+  qx5::engine::setSharedMemorySetHooks(nullptr, nullptr);
 }
 
 TEST(SqleAppCommands, ApplicationEntry) {

@@ -260,6 +260,44 @@ void printApplicationEntryCommand(const DebugCommandContext& ctx) {
   if (maAddr != 0) printApplicationEntry(*ctx.out, ctx, maAddr);
 }
 
+void printAgentWaitChannel(Out& out, const DebugCommandContext& ctx, uint32_t agent, const char* type) {
+  const engine::SharedMemorySetHandle handle = engine::SharedMemorySetHandle::fromBytes(
+      readAt(ctx, ctx.krcb + krcb::kFcmSetHandle, krcb::kFcmSetHandleSize));
+  const int32_t rc = engine::sqlocshr2(handle, 0, 1);
+  if (rc != 0 && rc != engine::kSharedMemoryAlreadyAttached) {
+    out.write("Error connecting to FCM shared memory set.\n");
+    return;
+  }
+  const Bytes a = readAt(ctx, agent, kAgentSize);
+  out.printf("%8.8d %-6.6s ", a.i32(kAgentPid), std::string_view(type));
+  if (const uint32_t channel = a.ptr(kAgentWaitChannel); channel != 0) {
+    out.printf("FCM   %16.16p ", channel);
+    // The channel's state and node lie in a layout not known here.
+    out.write("\n   FCM wait channel: layout not given\n");
+  } else {
+    out.write(a.ptr(kAgentWaitPost) != 0 ? "LOCK \n" : "UNDET\n");
+  }
+  // Only a set this call attached is detached.
+  if (rc == 0) engine::sqlodshr(handle);
+}
+
+void listApplicationWaitChannelsCommand(const DebugCommandContext& ctx) {
+  if (ctx.out == nullptr) return;
+  Out& out = *ctx.out;
+  const uint32_t maAddr = lookUpApplication(out, ctx, false);
+  if (maAddr == 0) return;
+  const Bytes ma = readAt(ctx, maAddr, kMaSize);
+  const uint32_t coordAgent = readAt(ctx, ma.ptr(kMaCoord), kCoordAgent + 4).ptr(kCoordAgent);
+  const uint32_t active = readAt(ctx, ma.ptr(kMaSa), 8).ptr(kSaActive);
+  if (coordAgent == 0 && active == 0) {
+    out.write("There are no active agents associated with this application\n");
+    return;
+  }
+  printWaitChannelHeading(out);
+  if (coordAgent != 0) printAgentWaitChannel(out, ctx, coordAgent, "COORD");
+  walkAgents(out, ctx, active, "active subagents", [&](uint32_t a) { printAgentWaitChannel(out, ctx, a, "ACTIVE"); });
+}
+
 void emptyApplicationCommand(const DebugCommandContext&) {}
 
 }  // namespace qx5

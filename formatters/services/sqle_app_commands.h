@@ -25,6 +25,7 @@ inline constexpr uint32_t kBuckets = 0x40, kBucketCount = 0x44, kAppCount = 0x48
 inline constexpr uint32_t kBucketSize = 16, kBucketChain = 8;
 // Agent control block: the first word chains the agent lists.
 inline constexpr uint32_t kAgentNext = 0x00, kAgentMasterApp = 0x34, kAgentDbBlock = 0x44, kAgentPid = 0x448;
+inline constexpr uint32_t kAgentWaitPost = 0x48, kAgentWaitChannel = 0x4C;
 inline constexpr uint32_t kAgentType = 0x450, kAgentRole = 0x454, kAgentSize = 0x458;
 inline constexpr uint32_t kDbBlockAlias = 0x24;
 // Master application block.
@@ -57,6 +58,7 @@ void listAgentsCommand(const DebugCommandContext& ctx);
 void listApplicationAgentsCommand(const DebugCommandContext& ctx);
 void printApplicationNodeListsCommand(const DebugCommandContext& ctx);
 void printApplicationEntryCommand(const DebugCommandContext& ctx);
+void listApplicationWaitChannelsCommand(const DebugCommandContext& ctx);
 
 // Printers.
 // One agent row: "%8.8d %8.8s %9.9s %9.9d %-9.9d" and the application's
@@ -67,6 +69,9 @@ void printAgentTypeRow(Out& out, const DebugCommandContext& ctx, uint32_t agent,
 // An application's interrupt and counter state from its SA and transaction
 // blocks. Parts whose engine layout is not known here print one line each.
 void printApplicationEntry(Out& out, const DebugCommandContext& ctx, uint32_t masterApp);
+// One wait-channel row of an agent, with the FCM shared-memory set attached
+// for it (detached only after an attach that succeeded).
+void printAgentWaitChannel(Out& out, const DebugCommandContext& ctx, uint32_t agent, const char* type);
 // The node lists of an application's SA block with the highest node number.
 void printNodeLists(Out& out, const Bytes& saBlock, int32_t maxNode);
 // The engine's lookup of a master application block by coordinator node

@@ -91,6 +91,12 @@ void utcText(int64_t seconds, char* buf, size_t size, int32_t micros, bool withM
 
 void sqlzLongTimeToISO(uint32_t seconds, char* buf, size_t size) { utcText(seconds, buf, size, 0, false); }
 
+void sqlvputs(const Bytes& s, char* buf, size_t size) {
+  if (size == 0) return;
+  snfmt(buf, size, "%02x%02x-%02x-%02x-%02x.%02x.%02x.%02x%02x%02x", s.u8(0), s.u8(1), s.u8(2), s.u8(3), s.u8(4),
+        s.u8(5), s.u8(6), s.u8(7), s.u8(8), s.u8(9));
+}
+
 void sqlotims(const Bytes& w, char* buf, size_t size, int32_t) {
   uint32_t micros = w.u32(4);
   if (micros > 999999) micros = 999999;

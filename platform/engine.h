@@ -55,6 +55,10 @@ void sqlotims(const Bytes& twoWords, char* buf, size_t size, int32_t flags);
 // The current date and time as the engine's 20-byte record of 16-bit
 // values: all zero here, so output never depends on when it was made.
 void sqlogetdatetime(uint8_t (&record)[20]);
+// sqlvputs: a 10-byte engine timestamp (packed decimal digits) as
+// "yyyy-mm-dd-hh.mm.ss.uuuuuu": the 20 hex digits of its bytes in storage
+// order with the separators, no line end (26 characters; cut to size-1).
+void sqlvputs(const Bytes& stamp, char* buf, size_t size);
 // Tick conversion: a fixed factor of one tick per nanosecond.
 struct OSSTickConversionFactor {
   uint64_t ticksPerSecond = 1000000000ull;

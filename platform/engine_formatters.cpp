@@ -63,6 +63,9 @@ void fmt_sqlra_environment_id(Out& out, uint32_t id) {
 void fmt_sqlra_variation_id(Out& out, uint32_t id) {
   engineValueFormatterStandIn(out, "fmt_sqlra_variation_id", "id=%u", id);
 }
+void sqlz_print_pool_info(Out& out, uint32_t poolAddress) {
+  engineValueFormatterStandIn(out, "sqlz_print_pool_info", "pool=%p", poolAddress);
+}
 void fmt_sqlra_anchor_id(Out& out, uint32_t id) { engineValueFormatterStandIn(out, "fmt_sqlra_anchor_id", "id=%u", id); }
 
 // Routines handed the stream and the data only.

@@ -62,6 +62,9 @@ void dump_pd(Out& out, const Bytes& data, int32_t flags, PdNameFunction nameFunc
 void vd_format(Out& out, const Bytes& data, uint32_t length);
 void dump_type_desc(Out& out, const Bytes& data);
 
+// The engine's report of a memory pool, handed the pool's engine address.
+void sqlz_print_pool_info(Out& out, uint32_t poolAddress);
+
 // Application group memory and the key transform thread.
 void fmtAppGroupAPM(const Bytes& data, Out& out);
 void sqlng_KTThread_Dump(const Bytes& data, Out& out);

@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
   qx5sample::addServicesSamples(d);
   qx5sample::addServicesSecondSamples(d);
   qx5sample::addServicesRecordSamples(d);
+  qx5sample::addCatalogCacheSamples(d);
   qx5sample::addDrdaSamples(d);
   return d.write(argv[1]) ? 0 : 1;
 }

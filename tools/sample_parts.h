@@ -27,6 +27,8 @@ void addServicesSamples(qx5test::DumpBuilder& d);
 void addServicesSecondSamples(qx5test::DumpBuilder& d);
 // FMP, XML cache, ABP, packed descriptors, federated, application services, catalog cache (tools/sample_services3.cpp).
 void addServicesRecordSamples(qx5test::DumpBuilder& d);
+// Catalog cache entries and control records (tools/sample_services_cc.cpp).
+void addCatalogCacheSamples(qx5test::DumpBuilder& d);
 // DRDA control blocks and buffers (tools/sample_drda.cpp).
 void addDrdaSamples(qx5test::DumpBuilder& d);
 

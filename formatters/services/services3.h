@@ -5,3 +5,8 @@
 #include "formatters/services/packed_descriptors.h"
 #include "formatters/services/qg_control_blocks.h"
 #include "formatters/services/sqle_app_records.h"
+#include "formatters/services/catcache_entries.h"
+#include "formatters/services/catcache_records.h"
+#include "formatters/services/catcache_command.h"
+#include "formatters/services/sqle_app_commands.h"
+#include "formatters/services/sqle_group_commands.h"

@@ -119,6 +119,14 @@ void addScanBlocks(qx5test::DumpBuilder& d) {
   d.record("SQLD_IXINFO", info.vec());
 }
 
+void addReorgBlock(qx5test::DumpBuilder& d) {
+  Data reorg(52584);
+  reorg.i32(0x0000, 52584).i32(0x0004, 2).u64(0x0008, 0x11).i32(0x0018, 3).i32(0x001C, 3).i32(0x0020, 1);
+  reorg.i32(0x0024, 260).i32(0x0030, 12).text(0x0840, "QX5DB1.QX5TAB01.ROR").u32(0x0B14, 0x3F900000);
+  reorg.u16(0x0B98, 3).u16(0x0B9A, 14).i32(0x0D60 + 0x440, 42).i32(0x11AC, 65536);
+  d.record("SQLD_REORG_CB", reorg.vec());
+}
+
 }  // namespace
 
 void addTableLevelSamples(qx5test::DumpBuilder& d) {
@@ -128,6 +136,7 @@ void addTableLevelSamples(qx5test::DumpBuilder& d) {
   addIndexControlBlock(d);
   addCursorBlocks(d);
   addScanBlocks(d);
+  addReorgBlock(d);
 }
 
 }  // namespace qx5sample

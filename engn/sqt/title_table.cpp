@@ -178,7 +178,7 @@ constexpr Route kTitleTable[] = {
     // row 23
     ROUTE_CTX("SQLD_IXKEY", fmt_SQLD_IXKEY, kSQLD_IXKEY_RECORD),
     // row 24
-    PENDING_CTX("SQLD_REORG_CB", fmt_SQLD_REORG_CB),
+    ROUTE_CTX("SQLD_REORG_CB", fmt_SQLD_REORG_CB, kSQLD_REORG_CB),
     // row 25
     PENDING_CTX("SQLD_OLR_CB", fmt_SQLD_OLR_CB),
     // row 26

@@ -8,3 +8,4 @@
 #include "formatters/data/sqld_ixcb.h"
 #include "formatters/data/sqld_ccb.h"
 #include "formatters/data/sqld_parscan.h"
+#include "formatters/data/sqld_reorg.h"

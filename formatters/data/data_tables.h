@@ -9,3 +9,4 @@
 #include "formatters/data/sqld_ccb.h"
 #include "formatters/data/sqld_parscan.h"
 #include "formatters/data/sqld_reorg.h"
+#include "formatters/data/sqld_olr.h"

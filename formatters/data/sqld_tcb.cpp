@@ -14,6 +14,7 @@
 #include "formatters/data/sqld_block_follow.h"
 #include "formatters/data/sqld_dict_dpart.h"
 #include "formatters/data/sqld_ixcb.h"
+#include "formatters/data/sqld_olr.h"
 #include "formatters/data/sqld_reorg.h"
 #include "formatters/data/sqld_table_blocks.h"
 #include "formatters/data/sqld_values.h"
@@ -325,7 +326,7 @@ constexpr Field kTcb[] = {
     pointerToArray(0x0B0, "tcbColumns", kSQLD_COLUMN, countAt(kTcbNumcolsOff, Read::I32), kMaxColumnElements),
     pointerToArray(0x0B4, "col_info", kSQLD_COLINFO, countAt(kTcbNumcolsOff, Read::I32), kMaxColumnElements),
     custom(0x0B8, "reorgCB", blockPointer<kSQLD_REORG_CB>, 4),
-    ptr(0x0BC, "olrCB"),
+    custom(0x0BC, "olrCB", blockPointer<kSQLD_OLR_CB>, 4),
     ptr(0x0C0, "reorgMonData"),
     nested(0x0C4, "dataDesc", kSQLB_OBJECT_DESC),
     nested(0x108, "bmpDesc", kSQLB_OBJECT_DESC),

@@ -10,3 +10,4 @@
 #include "formatters/data/sqld_parscan.h"
 #include "formatters/data/sqld_reorg.h"
 #include "formatters/data/sqld_olr.h"
+#include "formatters/data/sqld_reorg_long.h"

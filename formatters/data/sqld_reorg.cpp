@@ -4,8 +4,10 @@
 #include "sqld_reorg.h"
 
 #include "engn/sqt/locktext.h"
+#include "formatters/data/sqld_block_follow.h"
 #include "formatters/data/sqld_dfm_work.h"
 #include "formatters/data/sqld_pages.h"
+#include "formatters/data/sqld_reorg_long.h"
 #include "sqb/sqlb_pd_fmt.h"
 
 namespace qx5 {
@@ -73,8 +75,8 @@ constexpr Field kReorgCbFields[] = {
     custom(0x0D60, "baseWA", baseWorkArea, 1096),
     ptr(0x11A8, "copyBuffer"),
     i32(0x11AC, "copyBufferSz"),
-    ptr(0x11B0, "reorgLongCB"),
-    ptr(0x11B4, "reorgXdaCB"),
+    custom(0x11B0, "reorgLongCB", blockPointer<kSQLD_REORGLONG_CB>, 4),
+    custom(0x11B4, "reorgXdaCB", blockPointer<kSQLD_REORGCSL_CB>, 4),
     custom(0x11C8, "lr", ownAddress, 4),
 };
 constexpr StructDesc kReorgCb{kSQLD_REORG_CB, kReorgCbFields};

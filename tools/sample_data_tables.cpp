@@ -119,6 +119,41 @@ void addScanBlocks(qx5test::DumpBuilder& d) {
   d.record("SQLD_IXINFO", info.vec());
 }
 
+void addReorgBlock(qx5test::DumpBuilder& d) {
+  Data reorg(52584);
+  reorg.i32(0x0000, 52584).i32(0x0004, 2).u64(0x0008, 0x11).i32(0x0018, 3).i32(0x001C, 3).i32(0x0020, 1);
+  reorg.i32(0x0024, 260).i32(0x0030, 12).text(0x0840, "QX5DB1.QX5TAB01.ROR").u32(0x0B14, 0x3F900000);
+  reorg.u16(0x0B98, 3).u16(0x0B9A, 14).i32(0x0D60 + 0x440, 42).i32(0x11AC, 65536);
+  d.record("SQLD_REORG_CB", reorg.vec());
+}
+
+void addOnlineReorgBlocks(qx5test::DumpBuilder& d) {
+  Data olr(34608);
+  olr.i32(0x0000, 1).i32(0x0004, 2).i32(0x0008, 1).i32(0x0014, 10).i32(0x002C, 1).i32(0x0030, 1).i32(0x0038, 0);
+  olr.i32(0x0060, 100).i32(0x0064, 400).i32(0x0068, 180).u32(0x0078, 120).i32(0x0088, 0);
+  olr.i32(0x0090 + 0x0010, 1).bytes(0x0090 + 0x0030, {0xFF, 0xFF, 0x0F});
+  olr.text(0x85DC, "QX5DB1.QX5TAB01.OLR").i32(0x86DC, 1024).i32(0x86E0, 4096).u16(0x8704, 1).u16(0x8708, 1);
+  olr.u16(0x870A, 4);
+  d.record("SQLD_OLR_CB", olr.vec());
+
+  Data cache(16);
+  cache.u32(0x0, 0x000001F4).i32(0x4, 2048).i32(0x8, 1500).i32(0xC, 8);
+  d.record("SQLD_OLR_SPACE_CACHE", cache.vec());
+
+  Data state(9568);
+  state.i32(0x0000, 2).i32(0x0004, 9568).u16(0x0008, 3).u16(0x000A, 14).i32(0x0014, 1).u32(0x0020, 100);
+  state.u32(0x0024, 180).u16(0x0030, 1).u32(0x2558, 1798000000u);
+  d.record("SQLD_OLR_STATE_CB", state.vec());
+
+  Data bucket(8);
+  bucket.u32(0x0, 0x3FA00000);
+  d.record("SQLD_OLR_HASH_BUCKET", bucket.vec());
+
+  Data entry(24);
+  entry.u32(0x00, 0x00B4).u32(0x04, 0x00000003).u32(0x08, 0x0064).u32(0x0C, 0x00000003).u32(0x10, 1);
+  d.record("SQLD_OLR_RIDMAP_ENTRY", entry.vec());
+}
+
 }  // namespace
 
 void addTableLevelSamples(qx5test::DumpBuilder& d) {
@@ -128,6 +163,8 @@ void addTableLevelSamples(qx5test::DumpBuilder& d) {
   addIndexControlBlock(d);
   addCursorBlocks(d);
   addScanBlocks(d);
+  addReorgBlock(d);
+  addOnlineReorgBlocks(d);
 }
 
 }  // namespace qx5sample

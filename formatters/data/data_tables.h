@@ -8,3 +8,6 @@
 #include "formatters/data/sqld_ixcb.h"
 #include "formatters/data/sqld_ccb.h"
 #include "formatters/data/sqld_parscan.h"
+#include "formatters/data/sqld_reorg.h"
+#include "formatters/data/sqld_olr.h"
+#include "formatters/data/sqld_reorg_long.h"

@@ -82,6 +82,7 @@ void partElimination(Out& out, FormatContext& ctx, const Bytes& s, const Field& 
 
 // ccbDPartInfo: followed, numPartitions entries, as many as memory holds.
 constexpr uint32_t kNumPartitionsOff = 0x5DC;
+constexpr uint32_t kMaxFollowedPartitions = 32768;
 void dPartInfoPointer(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
   const uint32_t p = s.ptr(f.off);
   writePtrValue(out, p);
@@ -92,7 +93,8 @@ void dPartInfoPointer(Out& out, FormatContext& ctx, const Bytes& s, const Field&
     return;
   }
   const uint32_t wanted = s.u16(kNumPartitionsOff);
-  const Bytes entries = engineBytes(ctx, p, wanted * kSQLD_CCB_DPARTINFO.size);
+  const uint32_t capped = wanted < kMaxFollowedPartitions ? wanted : kMaxFollowedPartitions;
+  const Bytes entries = engineBytes(ctx, p, capped * kSQLD_CCB_DPARTINFO.size);
   const uint32_t got = entries.size() / kSQLD_CCB_DPARTINFO.size;
   if (got > 0) fmt_SQLD_CCB_DPARTINFO(out, ctx, entries, got);
   if (got < wanted) writeOutsideRecord(out, &ctx, f.name);

@@ -10,7 +10,12 @@
 
 #include "engn/sqt/bounds.h"
 #include "engn/sqt/follow.h"
+#include "formatters/data/sqld_append_rct.h"
+#include "formatters/data/sqld_block_follow.h"
 #include "formatters/data/sqld_dict_dpart.h"
+#include "formatters/data/sqld_ixcb.h"
+#include "formatters/data/sqld_olr.h"
+#include "formatters/data/sqld_reorg.h"
 #include "formatters/data/sqld_table_blocks.h"
 #include "formatters/data/sqld_values.h"
 #include "sqb/sqlb_pd_fmt.h"
@@ -138,6 +143,83 @@ void shadowInxInfo(Out& out, FormatContext& ctx, const Bytes& s, const Field& f)
     writeNotFollowed(out, ctx, p, kLabel);
 }
 
+// The index chains (tcbIndexes, tcbShadowIndexes): followed, the index
+// control blocks one level deeper than the field, linked by ixcbNext (or,
+// for tcbIndexes of a global table, by nextGIdx). The walk stops on a block
+// it has shown or after kMaxTcbIndexChain blocks.
+constexpr uint32_t kObjectClassGlobal = 0x30;
+constexpr uint32_t kObjectClassAt = 0x024;
+void indexChain(Out& out, FormatContext& ctx, const Bytes& s, const Field& f, uint32_t linkOff) {
+  uint32_t p = s.ptr(f.off);
+  writePtrValue(out, p);
+  if (!ctx.followPointers || p == 0) return;
+  if (ctx.followDepth >= kMaxBlockFollowDepth) {
+    writeChainStopped(out, &ctx, f.name, "chain of followed blocks too deep");
+    return;
+  }
+  FollowStep step(ctx);
+  if (!step.ok()) {
+    step.stopNotice(out, f.name);
+    return;
+  }
+  LevelUp deeper(ctx);
+  uint32_t seen[kMaxTcbIndexChain];
+  uint32_t nSeen = 0;
+  while (p != 0) {
+    for (uint32_t k = 0; k < nSeen; ++k) {
+      if (seen[k] == p) {
+        writeChainStopped(out, &ctx, f.name, "an index block already shown comes again");
+        return;
+      }
+    }
+    if (nSeen == kMaxTcbIndexChain) {
+      writeChainStopped(out, &ctx, f.name, "more index blocks than the walk shows");
+      return;
+    }
+    Bytes ixcb;
+    if (!readEngine(ctx, p, kSQLD_IXCB.size, ixcb)) {
+      writeOutsideRecord(out, &ctx, f.name);
+      return;
+    }
+    seen[nSeen++] = p;
+    fmt_SQLD_IXCB(out, ctx, ixcb);
+    p = ixcb.ptr(linkOff);
+  }
+}
+void tcbIndexes(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
+  indexChain(out, ctx, s, f, s.u32(kObjectClassAt) == kObjectClassGlobal ? kIxcbNextGIdxOff : kIxcbNextOff);
+}
+void tcbShadowIndexes(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
+  indexChain(out, ctx, s, f, kIxcbNextOff);
+}
+
+// userDefaults: followed, the 16-byte head and as many of its
+// numColumnDefaults entries as memory holds (at most kMaxFollowedElements).
+void userDefaults(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
+  const uint32_t p = s.ptr(f.off);
+  writePtrValue(out, p);
+  if (!ctx.followPointers || p == 0) return;
+  if (ctx.followDepth >= kMaxBlockFollowDepth) {
+    writeChainStopped(out, &ctx, f.name, "chain of followed blocks too deep");
+    return;
+  }
+  FollowStep step(ctx);
+  if (!step.ok()) {
+    step.stopNotice(out, f.name);
+    return;
+  }
+  const Bytes head = engineBytes(ctx, p, kTableDefaultsHead);
+  if (head.size() < kTableDefaultsHead) {
+    writeOutsideRecord(out, &ctx, f.name);
+    return;
+  }
+  const int32_t count = head.i32(0x08);
+  const uint32_t entries =
+      count <= 0 ? 0 : (static_cast<uint32_t>(count) < kMaxFollowedElements ? static_cast<uint32_t>(count)
+                                                                              : kMaxFollowedElements);
+  fmt_SQLR_TABLE_DEFAULTS(out, ctx, engineBytes(ctx, p, kTableDefaultsHead + entries * kSQLR_COLUMN_DEFAULT.size));
+}
+
 // ---------------------------------------------------------------------------
 // Structures
 
@@ -235,24 +317,24 @@ constexpr Field kTcb[] = {
     i16(0x07E, "tcbMaxInsertSearch"),
     i32(0x080, "maxBlksPerPage"),
     i32(0x084, "metaRootPage"),
-    ptr(0x088, "tcbIndexes"),
+    custom(0x088, "tcbIndexes", tcbIndexes, 4),
     i32(0x090, "tcbIndexesRemovedFromChain"),
-    ptr(0x094, "clusteringIndex"),
-    ptr(0x098, "compositeDimIndex"),
+    custom(0x094, "clusteringIndex", blockPointer<kSQLD_IXCB>, 4),
+    custom(0x098, "compositeDimIndex", blockPointer<kSQLD_IXCB>, 4),
     lsn(0x09C, "PILSN"),
     lsn8(0x0A8, "tcbInvisibleLoadedRowsTID"),
     pointerToArray(0x0B0, "tcbColumns", kSQLD_COLUMN, countAt(kTcbNumcolsOff, Read::I32), kMaxColumnElements),
     pointerToArray(0x0B4, "col_info", kSQLD_COLINFO, countAt(kTcbNumcolsOff, Read::I32), kMaxColumnElements),
-    ptr(0x0B8, "reorgCB"),
-    ptr(0x0BC, "olrCB"),
+    custom(0x0B8, "reorgCB", blockPointer<kSQLD_REORG_CB>, 4),
+    custom(0x0BC, "olrCB", blockPointer<kSQLD_OLR_CB>, 4),
     ptr(0x0C0, "reorgMonData"),
     nested(0x0C4, "dataDesc", kSQLB_OBJECT_DESC),
     nested(0x108, "bmpDesc", kSQLB_OBJECT_DESC),
     nested(0x14C, "indexDesc", kSQLB_OBJECT_DESC),
-    ptr(0x190, "appendModeCache"),
-    ptr(0x194, "rctCB"),
+    custom(0x190, "appendModeCache", blockPointer<kSQLD_APPEND_MODE_CACHE>, 4),
+    custom(0x194, "rctCB", blockPointer<kSQLD_RCT_CB>, 4),
     custom(0x198, "tcbCurrentName", nameBlock),
-    ptr(0x19C, "tcbShadowIndexes"),
+    custom(0x19C, "tcbShadowIndexes", tcbShadowIndexes, 4),
     ptr(0x1A0, "tcbOlicBufCB"),
     boolean(0x1A4, "datInfoLoaded"),
     boolean(0x1A8, "bmpInfoLoaded"),
@@ -261,7 +343,7 @@ constexpr Field kTcb[] = {
     hex(0x1B4, "tcbDebugFlags"),
     flagBlock(0x1B4, kDebugFlags),
     i32(0x1B8, "creatingEDUid"),
-    ptr(0x1BC, "userDefaults"),
+    custom(0x1BC, "userDefaults", userDefaults, 4),
     u8(0x1C4, "currentRowVersion"),
     custom(0x1C8, nullptr, rowVersionMap),
     ptr(0x1C0, "sysDefaults"),

@@ -23,6 +23,7 @@ constexpr uint32_t kObjectClassTemporary = 0x80;
 
 // Bounds of the pointer walks (followPointers only).
 constexpr uint32_t kMaxTcbNameText = 256;   // characters of a schema or table name
+constexpr uint32_t kMaxTcbIndexChain = 256;  // index control blocks of one chain
 
 int32_t fmt_SQLD_TCB(Out& out, FormatContext& ctx, Bytes data);
 int32_t fmt_SQLI_TCB_SMPLOC(Out& out, FormatContext& ctx, Bytes data);

@@ -3,6 +3,7 @@
 // language has no kind for (the closed-cursor chains, the lock intent, the
 // table cache entries) and for the pointers followed under followPointers.
 #include "sqld_app_blocks.h"
+#include "formatters/data/sqli_blocks.h"
 
 #include "engn/sqt/bounds.h"
 #include "engn/sqt/fmt.h"
@@ -200,7 +201,7 @@ constexpr Field kTableCacheFields[] = {
     custom(0x0C, "tableLockIntent", lockIntent, 2),
     ptr(0x10, "tableLockLRB"),
     ptr(0x14, "tcbptr"),
-    ptr(0x18, "ixpcr"),  // the index scan position's formatter belongs to the index scans
+    pointerTo(0x18, "ixpcr", kSQLI_IXPCR),
     custom(0x1C, "ccbptr", blockPointer<kSQLD_CCB>, 4),
     custom(0x20, "pIXkey", ixKeyPointer, 4),
 };

@@ -3,6 +3,7 @@
 // pointers followed under followPointers, the data partition entries and the
 // index key's values with their running data offset.
 #include "sqld_ccb.h"
+#include "formatters/data/sqli_blocks.h"
 
 #include "engn/sqt/bounds.h"
 #include "engn/sqt/follow.h"
@@ -182,7 +183,7 @@ constexpr Field kCcbFields[] = {
     nested(0x148, "dmsWA", kSQLD_DFM_WORK),
     nested(0x590, "rctScanInfo", kSQLD_RCT_SCAN),
     custom(0x5C0, "ixcbptr", ixcbPointer, 4),
-    ptr(0x5C4, "inxCCB"),  // the index scan position's formatter belongs to the index scans
+    pointerTo(0x5C4, "inxCCB", kSQLI_IXPCR),
     ptr(0x5C8, "seqdet_ptr"),
     ptr(0x5CC, "lfd_lock_chain"),
     ptr(0x5D0, "listpf_ptr"),

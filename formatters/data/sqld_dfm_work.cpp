@@ -2,6 +2,7 @@
 // bits of the 64-bit ones) and then one line per named set bit; the names
 // are listed in print order, which is not always bit order.
 #include "sqld_dfm_work.h"
+#include "formatters/data/sqli_blocks.h"
 
 #include "engn/sqt/follow.h"
 #include "engn/sqt/locktext.h"
@@ -181,7 +182,7 @@ constexpr Field kDfmWorkFields[] = {
     pointerTo(0x0C0, "dpredPtr", kSQLD_DPRED),
     ptr(0x0C4, "ccbptr"),
     ptr(0x0C8, "redoLSN"),
-    ptr(0x0CC, "ixpcr"),  // the index scan position's formatter belongs to the index scans
+    pointerTo(0x0CC, "ixpcr", kSQLI_IXPCR),
     ptr(0x0D0, "insPtr"),
     nested(0x0E0, "waCommitLSNCache", kSQLD_COMMIT_LSN),
     nested(0x0F0, "fileInfo", kSQLD_FILE_INFO),

@@ -2,6 +2,7 @@
 // the monitor counters print their stored bytes, and their values too when
 // the format context follows pointers.
 #include "sqld_ixcb.h"
+#include "formatters/data/sqli_blocks.h"
 
 #include "engn/sqt/hexrows.h"
 
@@ -58,17 +59,9 @@ constexpr Field kMonitorIndexFields[] = {
 };
 constexpr StructDesc kMonitorIndex{kSQLD_MONITOR_INDEX, kMonitorIndexFields};
 
-// The index manager's own control block, embedded at 0x090. Until its
-// field-per-line formatter is part of this program, it prints its header
-// and its bytes as rows at its field level.
+// The index manager's own control block, embedded at 0x090 directly after
+// the monitor counters, with no field line of its own.
 constexpr uint32_t kIdxcbOff = 0x090;
-constexpr uint32_t kIdxcbSize = 1692;
-void indexManagerBlock(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
-  const Bytes idx = s.sub(f.off, kIdxcbSize);
-  writeStructHeader(out, ctx, "SQLI_IDXCB", idx, kIdxcbSize);
-  LevelUp up(ctx);
-  printHexRows(out, &ctx, idx, static_cast<int32_t>(idx.size()));
-}
 
 // Not printed: 0x01E-0x01F, 0x024-0x027, 0x72C-0x72F.
 constexpr Field kIxcbFields[] = {
@@ -82,7 +75,7 @@ constexpr Field kIxcbFields[] = {
     u16(0x01C, "itoken"),
     i32(0x020, "rootPage"),
     nested(0x028, "monIndex", kSQLD_MONITOR_INDEX),
-    custom(kIdxcbOff, nullptr, indexManagerBlock, kIdxcbSize),
+    nested(kIdxcbOff, nullptr, kSQLI_IDXCB),
 };
 constexpr StructDesc kIxcb{kSQLD_IXCB, kIxcbFields};
 

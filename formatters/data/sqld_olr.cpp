@@ -3,6 +3,7 @@
 // lists and the record-id map chain, which nests one level per entry and is
 // bounded.
 #include "sqld_olr.h"
+#include "formatters/data/sqli_blocks.h"
 
 #include "engn/sqt/bounds.h"
 #include "engn/sqt/follow.h"
@@ -89,16 +90,6 @@ void reorgStart(Out& out, FormatContext&, const Bytes& s, const Field& f) {
   char buf[28];
   engine::sqlotims(s.sub(f.off, 8), buf, sizeof buf, 0);
   out.printf("%s\n", std::string_view(buf));
-}
-
-// The index scan state at the start of the fill key: its bytes as rows one
-// level deeper, until the index scans' own formatter is part of this
-// program.
-constexpr uint32_t kScanStateBytes = 0x24;
-void scanState(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) {
-  out.put('\n');
-  LevelUp deeper(ctx);
-  printHexRows(out, &ctx, s.sub(f.off, kScanStateBytes), static_cast<int32_t>(kScanStateBytes));
 }
 
 // An index key that a pointer reaches, with as many values as memory holds.
@@ -232,7 +223,7 @@ constexpr Field kFillCbFields[] = {
 constexpr StructDesc kFillCb{kSQLD_OLR_FILL_CB, kFillCbFields};
 
 constexpr Field kFillKeyFields[] = {
-    custom(0x00, "saveIxState", scanState, kScanStateBytes),
+    nested(0x00, "saveIxState", kSQLI_SCAN_STATE),
     custom(kFillKeyDataOff, "keyData", fillKeyData, 4),
     custom(0x28, "keyParts", fillKeyParts, 4),
 };

@@ -47,7 +47,8 @@ TEST(SqldIxcb, FieldsCountersAndTheEmbeddedIndexManagerBlock) {
                    field(2, 0x40, "monInxReads", "0807060504030201")),
             std::string::npos);
   // the index manager's block follows the last counter, with no field line
-  EXPECT_NE(t.find(field(2, 0x60, "monInxSkipSeqUseNonLeaf", "ffffffffffffffff") + header(1, "SQLI_IDXCB", 0x1090, 1692)),
+  EXPECT_NE(t.find(field(2, 0x60, "monInxSkipSeqUseNonLeaf", "ffffffffffffffff") + header(1, "SQLI_IDXCB", 0x1090, 1692) +
+                   field(2, 0, "pIndexDef", "NULL")),
             std::string::npos);
   EXPECT_EQ(ctx.level, 0);
 }

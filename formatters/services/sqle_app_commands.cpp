@@ -38,23 +38,35 @@ namespace {
 // calls visit(block address) for each; stops at a null link, and with one
 // notice after the bound, at a revisit, or at a block the memory does not
 // hold. seen and n may be shared by several chains of one table.
+// The reasons a walk's notice gives, in the words of what it walks.
+struct StopReasons {
+  const char* bound;
+  const char* revisit;
+  const char* unreadable;
+};
+constexpr StopReasons kAgentStops{"the walk reached its bound of 65536 agents", "it comes back to an agent already shown",
+                                  "the engine memory does not hold the next agent"};
+constexpr StopReasons kAppStops{"the walk reached its bound of 65536 applications",
+                                "it comes back to an application already shown",
+                                "the engine memory does not hold the next application"};
+
 // Without an output stream the walk stops silently (a lookup). visit
 // returns false to end the walk early.
 template <class Visit>
 bool walkChain(Out* out, const DebugCommandContext& ctx, uint32_t head, uint32_t linkOff, const char* what,
-               std::unordered_set<uint32_t>& seen, uint32_t& n, Visit&& visit) {
+               const StopReasons& why, std::unordered_set<uint32_t>& seen, uint32_t& n, Visit&& visit) {
   for (uint32_t at = head; at != 0; ++n) {
     if (n == kWalkBound) {
-      if (out != nullptr) writeChainStopped(*out, nullptr, what, "the walk reached its bound of 65536 entries");
+      if (out != nullptr) writeChainStopped(*out, nullptr, what, why.bound);
       return false;
     }
     if (!seen.insert(at).second) {
-      if (out != nullptr) writeChainStopped(*out, nullptr, what, "it comes back to an entry already shown");
+      if (out != nullptr) writeChainStopped(*out, nullptr, what, why.revisit);
       return false;
     }
     const Bytes a = readAt(ctx, at, linkOff + 4);
     if (a.size() < linkOff + 4) {
-      if (out != nullptr) writeChainStopped(*out, nullptr, what, "the engine memory does not hold the next entry");
+      if (out != nullptr) writeChainStopped(*out, nullptr, what, why.unreadable);
       return false;
     }
     if (!visit(at)) return false;
@@ -67,7 +79,7 @@ template <class Visit>
 void walkAgents(Out& out, const DebugCommandContext& ctx, uint32_t head, const char* what, Visit&& visit) {
   std::unordered_set<uint32_t> seen;
   uint32_t n = 0;
-  walkChain(&out, ctx, head, kAgentNext, what, seen, n, [&](uint32_t a) {
+  walkChain(&out, ctx, head, kAgentNext, what, kAgentStops, seen, n, [&](uint32_t a) {
     visit(a);
     return true;
   });
@@ -90,7 +102,7 @@ void walkMasterApps(Out* out, const DebugCommandContext& ctx, Visit&& visit) {
   for (uint32_t b = 0; b < held; ++b) {
     const uint32_t head = buckets.ptr(b * kBucketSize + kBucketChain);
     if (buckets.u32(b * kBucketSize) == 0 || head == 0) continue;
-    if (!walkChain(out, ctx, head, kMaHashNext, "master applications", seen, n, visit)) return;
+    if (!walkChain(out, ctx, head, kMaHashNext, "master applications", kAppStops, seen, n, visit)) return;
   }
   if (out == nullptr) return;
   if (held < count) {

@@ -136,7 +136,7 @@ TEST(SqleAppCommands, ApplicationAgentsChecksAndMessages) {
             "There are no agents associated with this application\n");
   img.coord.u32(0x2C, agentAt(4));
   img.sa.u32(0x04, agentAt(1)).u32(0x00, agentAt(2));
-  img.agents[2].u32(0, agentAt(3));
+  img.agents[2].u32(0x08, agentAt(3)).u32(0x00, agentAt(5));   // the associated link, not the first word
   EXPECT_EQ(img.run(qx5::listApplicationAgentsCommand, handle),
             "PID      Type\n-------- --------\n"
             "00000505 COORD   \n"
@@ -194,7 +194,7 @@ TEST(SqleAppCommands, WaitChannels) {
   img.coord.u32(0x2C, agentAt(4));
   img.agents[4].u32(0x48, 0x0C000000);                          // waits on a lock
   img.sa.u32(0x04, agentAt(1));
-  img.agents[1].u32(0, agentAt(2));
+  img.agents[1].u32(0x10, agentAt(2)).u32(0x08, agentAt(3));  // the active link
   img.agents[2].u32(0x4C, 0x0D000000);                          // an FCM wait channel
   const std::string heading = "         agent  wait  chan             chan                oth  \n"
                               "PID      type   for   addr             state               node \n"
@@ -427,7 +427,7 @@ TEST(SqleAppCommands, ApplicationDetail) {
   img.coord.u32(0x2C, agentAt(4));
   img.agents[4].u32(0x450, 1).u32(0x454, 0x8).u32(0x4C, 0x0D000000);
   img.sa.u32(0x00, agentAt(2));
-  img.agents[2].u32(0x00, agentAt(2)).u32(0x450, 3).u32(0x454, 0x1);
+  img.agents[2].u32(0x08, agentAt(2)).u32(0x450, 3).u32(0x454, 0x1);
   qx5::engine::setSharedMemorySetHooks(AttachScript::attach, AttachScript::detach);
   AttachScript::result = 0;
   AttachScript::detaches = 0;

@@ -39,7 +39,7 @@ struct Image {
     ma2.u16(0x6E, 3).u16(0x6C, 0x22).u32(0x70, 9);
     coord.u32(0x378, 0x80000001);
     queue.u16(0x16, 12);
-    a1.i32(0x448, 1111).u32(0, kAgent2);
+    a1.i32(0x448, 1111).u32(0x08, kAgent2);  // next associated agent
     a2.i32(0x448, 2222);
   }
   std::string run(void (*command)(const qx5::DebugCommandContext&), uint32_t dbcbAddress = kDbcb) {

@@ -76,10 +76,11 @@ bool walkChain(Out* out, const DebugCommandContext& ctx, uint32_t head, uint32_t
 }
 
 template <class Visit>
-void walkAgents(Out& out, const DebugCommandContext& ctx, uint32_t head, const char* what, Visit&& visit) {
+void walkAgents(Out& out, const DebugCommandContext& ctx, uint32_t head, uint32_t linkOff, const char* what,
+                Visit&& visit) {
   std::unordered_set<uint32_t> seen;
   uint32_t n = 0;
-  walkChain(&out, ctx, head, kAgentNext, what, kAgentStops, seen, n, [&](uint32_t a) {
+  walkChain(&out, ctx, head, linkOff, what, kAgentStops, seen, n, [&](uint32_t a) {
     visit(a);
     return true;
   });
@@ -192,15 +193,15 @@ void listAgentsCommand(const DebugCommandContext& ctx) {
   out.put('\n');
   if (c.ptr(kFirstActive) == 0 && c.ptr(kFirstIdle) == 0 && c.ptr(kFirstPooled) == 0) return;
   printAgentListHeading(out);
-  walkAgents(out, ctx, c.ptr(kFirstIdle), "idle agents", [&](uint32_t a) {
+  walkAgents(out, ctx, c.ptr(kFirstIdle), kAgentNext, "idle agents", [&](uint32_t a) {
     const bool panic = (readAt(ctx, a, kAgentSize).u32(kAgentRole) & 0x10) != 0;
     printAgentRow(out, ctx, a, "IDLE   ", panic ? "PANIC   " : "        ");
   });
-  walkAgents(out, ctx, c.ptr(kFirstActive), "active agents", [&](uint32_t a) {
+  walkAgents(out, ctx, c.ptr(kFirstActive), kAgentNext, "active agents", [&](uint32_t a) {
     const bool sub = readAt(ctx, a, kAgentSize).u32(kAgentType) == 3;
     printAgentRow(out, ctx, a, "ACTIVE ", sub ? "SUBAGENT" : "COORD   ");
   });
-  walkAgents(out, ctx, c.ptr(kFirstPooled), "pooled agents",
+  walkAgents(out, ctx, c.ptr(kFirstPooled), kAgentNext, "pooled agents",
              [&](uint32_t a) { printAgentRow(out, ctx, a, "POOLED ", "COORD   "); });
 }
 
@@ -225,11 +226,9 @@ void listApplicationAgentsCommand(const DebugCommandContext& ctx) {
   }
   printAgentTypeHeading(out);
   if (coordAgent != 0) printAgentTypeRow(out, ctx, coordAgent, "COORD  ");
-  // The SA block's lists hold agent control blocks chained through their
-  // first word, as the agent lists are.
-  walkAgents(out, ctx, sa.ptr(kSaActive), "active subagents",
+  walkAgents(out, ctx, sa.ptr(kSaActive), kAgentNextActive, "active subagents",
              [&](uint32_t a) { printAgentTypeRow(out, ctx, a, "ACTIVE "); });
-  walkAgents(out, ctx, sa.ptr(kSaAssoc), "associated subagents",
+  walkAgents(out, ctx, sa.ptr(kSaAssoc), kAgentNextAssoc, "associated subagents",
              [&](uint32_t a) { printAgentTypeRow(out, ctx, a, "ASSOC  "); });
 }
 
@@ -350,7 +349,7 @@ void listApplicationWaitChannelsCommand(const DebugCommandContext& ctx) {
   }
   printWaitChannelHeading(out);
   if (coordAgent != 0) printAgentWaitChannel(out, ctx, coordAgent, "COORD");
-  walkAgents(out, ctx, active, "active subagents", [&](uint32_t a) { printAgentWaitChannel(out, ctx, a, "ACTIVE"); });
+  walkAgents(out, ctx, active, kAgentNextActive, "active subagents", [&](uint32_t a) { printAgentWaitChannel(out, ctx, a, "ACTIVE"); });
 }
 
 void printApplicationListHeading(Out& out, const DebugCommandContext& ctx) {
@@ -458,9 +457,9 @@ void listAllApplicationAgentsCommand(const DebugCommandContext& ctx) {
     }
     printAgentDetailHeading(out);
     if (coord != 0) printAgentDetailRow(out, ctx, coord, "COORD  ");
-    walkAgents(out, ctx, sa.ptr(kSaActive), "active subagents",
+    walkAgents(out, ctx, sa.ptr(kSaActive), kAgentNextActive, "active subagents",
                [&](uint32_t a) { printAgentDetailRow(out, ctx, a, "ACTIVE "); });
-    walkAgents(out, ctx, sa.ptr(kSaAssoc), "associated subagents",
+    walkAgents(out, ctx, sa.ptr(kSaAssoc), kAgentNextAssoc, "associated subagents",
                [&](uint32_t a) { printAgentDetailRow(out, ctx, a, "ASSOC  "); });
     out.put('\n');
     return true;
@@ -483,10 +482,10 @@ void printApplicationDetailCommand(const DebugCommandContext& ctx) {
   }
   const Bytes sa = readAt(ctx, ma.ptr(kMaSa), 8);
   out.write("Printing Associated Agents for this application\n");
-  walkAgents(out, ctx, sa.ptr(kSaAssoc), "associated subagents",
+  walkAgents(out, ctx, sa.ptr(kSaAssoc), kAgentNextAssoc, "associated subagents",
              [&](uint32_t a) { printAgentControlBlockDetail(out, ctx, a); });
   out.write("Printing Active Agents for this application\n");
-  walkAgents(out, ctx, sa.ptr(kSaActive), "active subagents",
+  walkAgents(out, ctx, sa.ptr(kSaActive), kAgentNextActive, "active subagents",
              [&](uint32_t a) { printAgentControlBlockDetail(out, ctx, a); });
 }
 

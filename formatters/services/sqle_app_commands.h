@@ -23,7 +23,10 @@ inline constexpr uint32_t kCountsSize = 0x2C;
 // The application services object (pointer at KRCB + 0x64C).
 inline constexpr uint32_t kBuckets = 0x40, kBucketCount = 0x44, kAppCount = 0x48, kAppServicesSize = 0x4C;
 inline constexpr uint32_t kBucketSize = 16, kBucketChain = 8;
-// Agent control block: the first word chains the agent lists.
+// Agent control block: the first word chains the engine's agent lists; an
+// application's associated and active subagents are chained through the
+// block's own links for them.
+inline constexpr uint32_t kAgentNextAssoc = 0x08, kAgentNextActive = 0x10;
 inline constexpr uint32_t kAgentNext = 0x00, kAgentMasterApp = 0x34, kAgentDbBlock = 0x44, kAgentPid = 0x448;
 inline constexpr uint32_t kAgentWaitPost = 0x48, kAgentWaitChannel = 0x4C;
 inline constexpr uint32_t kAgentType = 0x450, kAgentRole = 0x454, kAgentSize = 0x458;

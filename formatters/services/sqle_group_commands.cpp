@@ -76,14 +76,14 @@ struct Counters {
 
 // "   EDUid %d is %d\n" for each agent of a list (its process id), or the
 // "no agents" line.
-void printAgentList(Out& out, const DebugCommandContext& ctx, uint32_t head, const char* listLine,
+void printAgentList(Out& out, const DebugCommandContext& ctx, uint32_t head, uint32_t linkOff, const char* listLine,
                     const char* noneLine, const char* what, Counters& n) {
   if (head == 0) {
     out.write(std::string_view(noneLine));
     return;
   }
   out.write(std::string_view(listLine));
-  walk(out, ctx, head, appsvc::kAgentNext, appsvc::kAgentSize, what, [&](const Bytes& a, uint32_t) {
+  walk(out, ctx, head, linkOff, appsvc::kAgentSize, what, [&](const Bytes& a, uint32_t) {
     out.printf("   EDUid %d is %d\n", n.edu++, a.i32(appsvc::kAgentPid));
   });
 }
@@ -105,11 +105,11 @@ void printApplication(Out& out, const DebugCommandContext& ctx, const Bytes& ma,
     out.printf("                      sqleAppSaCB = %p\n", ma.ptr(appsvc::kMaSa));
     out.printf("                    sqleTranPdbCB = %p\n", ma.ptr(appsvc::kMaTranPdb));
     const Bytes sa = readAt(ctx, ma.ptr(appsvc::kMaSa), 8);
-    // The SA block's lists hold agent control blocks chained through their
-    // first word.
-    printAgentList(out, ctx, sa.ptr(appsvc::kSaAssoc), "    List of assoc sub-agents for this application.\n",
+    // The SA block's lists are chained through the agents' links for them;
+    // the group's ready lists through the agents' first word.
+    printAgentList(out, ctx, sa.ptr(appsvc::kSaAssoc), appsvc::kAgentNextAssoc, "    List of assoc sub-agents for this application.\n",
                    "    There are no assoc sub-agents for this application.\n", "associated subagents", n);
-    printAgentList(out, ctx, sa.ptr(appsvc::kSaActive), "    List of active sub-agents for this application.\n",
+    printAgentList(out, ctx, sa.ptr(appsvc::kSaActive), appsvc::kAgentNextActive, "    List of active sub-agents for this application.\n",
                    "    There are no active sub-agents for this application.\n", "active subagents", n);
   }
   if (ma.i16(appsvc::kMaCoorNode) == thisNode) {
@@ -138,9 +138,9 @@ void printAppGroup(Out& out, const DebugCommandContext& ctx, const Bytes& g, uin
        [&](const Bytes& ma, uint32_t) { printApplication(out, ctx, ma, smpOrMpp, thisNode, n); });
   out.printf("  *** End of applications for app group %d ***\n", number);
   if (smpOrMpp) {
-    printAgentList(out, ctx, g.ptr(kReadySub), "  List of ready sub-agents for appgroup\n",
+    printAgentList(out, ctx, g.ptr(kReadySub), appsvc::kAgentNext, "  List of ready sub-agents for appgroup\n",
                    "  There are no ready sub-agents for this appgroup.\n", "ready subagents", n);
-    printAgentList(out, ctx, g.ptr(kReadyCoord), "  List of ready coord-agents for appgroup\n",
+    printAgentList(out, ctx, g.ptr(kReadyCoord), appsvc::kAgentNext, "  List of ready coord-agents for appgroup\n",
                    "  There are no ready coord-agents for this appgroup.\n", "ready coordinator agents", n);
   }
   printQueueCount(out, ctx, g.ptr(kPriorityQueue), "  # of conn on pri queue ");

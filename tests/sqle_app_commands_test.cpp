@@ -3,6 +3,7 @@
 // lists, with the environment set through a kernel block flag image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,7 @@ TEST(SqleAppCommands, ApplicationAgentsChecksAndMessages) {
             "There are no agents associated with this application\n");
   img.coord.u32(0x2C, agentAt(4));
   img.sa.u32(0x04, agentAt(1)).u32(0x00, agentAt(2));
-  img.agents[2].u32(0, agentAt(3));
+  img.agents[2].u32(0x08, agentAt(3)).u32(0x00, agentAt(5));   // the associated link, not the first word
   EXPECT_EQ(img.run(qx5::listApplicationAgentsCommand, handle),
             "PID      Type\n-------- --------\n"
             "00000505 COORD   \n"
@@ -193,7 +194,7 @@ TEST(SqleAppCommands, WaitChannels) {
   img.coord.u32(0x2C, agentAt(4));
   img.agents[4].u32(0x48, 0x0C000000);                          // waits on a lock
   img.sa.u32(0x04, agentAt(1));
-  img.agents[1].u32(0, agentAt(2));
+  img.agents[1].u32(0x10, agentAt(2)).u32(0x08, agentAt(3));  // the active link
   img.agents[2].u32(0x4C, 0x0D000000);                          // an FCM wait channel
   const std::string heading = "         agent  wait  chan             chan                oth  \n"
                               "PID      type   for   addr             state               node \n"
@@ -276,6 +277,195 @@ TEST(SqleAppCommands, ApplicationEntry) {
   c.appHandle = handle;
   qx5::printApplicationEntryCommand(c);
   EXPECT_EQ(out.text(), head + "   app_savectr              : 99\n   GXID                     : 1-2-3-4\n" + tail);
+}
+
+// A second master application, chained from the first through its first
+// word, and a run with extra regions mapped beside the image's own.
+constexpr uint32_t kMa2 = 0x05001000, kSa2 = 0x0A001000, kPdb = 0x0B000000;
+
+template <class F>
+std::string runWith(Image& img, F&& command, const std::vector<std::pair<uint32_t, const Data*>>& extra,
+                    int32_t handle = -1) {
+  Out out;
+  qx5::DebugCommandContext c = img.ctx(out);
+  for (const auto& [a, d] : extra) img.mem.map(a, view(*d, a));
+  c.appHandle = handle;
+  command(c);
+  return out.text();
+}
+
+const std::string kTableHeading =
+    "coornode coorindx NumAgents CoorPID  appStatus maStatus\n"
+    "-------- -------- --------- -------- --------- --------\n";
+
+TEST(SqleAppCommands, ListApplications) {
+  Image img;
+  Data ma2(0x80);
+  img.svc.i32(0x48, 2);
+  img.buckets.u32(0 * 16, 1);                                      // in use, empty chain
+  img.buckets.u32(1 * 16 + 8, 0x7E000000);                         // not in use: never read
+  img.ma.u32(0x00, kMa2).u32(0x74, 0xAB);
+  img.coord.u32(0x2C, agentAt(4));
+  img.sa.u32(0x10, 7).i32(0x24, 3);
+  ma2.u16(0x6E, 6).u16(0x6C, 0x1234).u32(0x74, 0xFFFFFFFF);       // no SA block, no coordinator
+  const std::string rows = "00000005 00000017 000000003 00000505 000000007 000000ab\n"
+                           "00000006 00004660 000000000 00000000 000000000 ffffffff\n";
+  EXPECT_EQ(runWith(img, qx5::listApplicationsCommand, {{kMa2, &ma2}}),
+            "Number of applications: 2\n" + kTableHeading + rows);
+
+  // A coordinator without an SA block counts as one agent; in a partitioned
+  // instance the GXID column follows.
+  {
+    Environment mpp(false, true);
+    Data pdb(0x34);
+    pdb.u16(0x2C, 1).u16(0x2E, 2).u16(0x30, 3).u16(0x32, 65535);
+    img.ma.u32(0x2C, 0).u32(0x30, kPdb).u32(0x00, 0);
+    EXPECT_EQ(runWith(img, qx5::listApplicationsCommand, {{kPdb, &pdb}}),
+              "Number of applications: 2\n"
+              "coornode coorindx NumAgents CoorPID  appStatus maStatus GXID\n"
+              "-------- -------- --------- -------- --------  -------- ----\n"
+              "00000005 00000017 000000001 00000505 000000000 000000ab 1-2-3-65535\n");
+    img.ma.u32(0x2C, kSa).u32(0x30, 0);
+  }
+
+  // Chains that end badly: a revisit, a block the memory does not hold.
+  const std::string row1 = "00000005 00000017 000000003 00000505 000000007 000000ab\n";
+  const struct {
+    uint32_t link2;
+    std::string notice;
+  } cases[] = {
+      {kMa, "*** master applications: it comes back to an application already shown; the rest is not followed ***\n"},
+      {0x7E000000,
+       "*** master applications: the engine memory does not hold the next application; the rest is not followed ***\n"},
+  };
+  for (const auto& c : cases) {
+    ma2.u32(0x00, c.link2);
+    img.ma.u32(0x00, kMa2);
+    EXPECT_EQ(runWith(img, qx5::listApplicationsCommand, {{kMa2, &ma2}}),
+              "Number of applications: 2\n" + kTableHeading + row1 + rows.substr(row1.size()) + c.notice);
+  }
+}
+
+TEST(SqleAppCommands, ApplicationWalkBounds) {
+  // A bucket count of 0x7FFFFFFF over a bucket array of four: the walk ends
+  // where the memory does; over a full array of 65536, at the bound.
+  {
+    Image img;
+    img.svc.u32(0x44, 0x7FFFFFFF);
+    const std::string out = img.run(qx5::listApplicationsCommand);
+    EXPECT_NE(out.find("00000005 00000017"), std::string::npos);
+    EXPECT_NE(out.find("*** master application buckets: the engine memory does not hold the next bucket; the rest "
+                       "is not followed ***\n"),
+              std::string::npos)
+        << out;
+  }
+  {
+    Image img;
+    Data buckets(65536 * 16);
+    img.svc.u32(0x44, 0x7FFFFFFF).u32(0x40, 0x30000000);
+    EXPECT_EQ(runWith(img, qx5::listApplicationsCommand, {{0x30000000, &buckets}}),
+              "Number of applications: 0\n" + kTableHeading +
+                  "*** master application buckets: the walk reached its bound of 65536 buckets; the rest is not "
+                  "followed ***\n");
+  }
+  {
+    // One chain of 65537 applications: 65536 rows, then the notice.
+    Image img;
+    constexpr uint32_t kBase = 0x20000000, kCount = 65537;
+    Data chain(kCount * 4);
+    for (uint32_t k = 0; k + 1 < kCount; ++k) chain.u32(4 * k, kBase + 4 * (k + 1));
+    img.buckets.u32(2 * 16 + 8, kBase);
+    const std::string out = runWith(img, qx5::listApplicationsCommand, {{kBase, &chain}});
+    // The count line, two heading lines, the rows and the notice.
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 3 + 65536 + 1);
+    EXPECT_TRUE(out.ends_with(
+        "*** master applications: the walk reached its bound of 65536 applications; the rest is not followed ***\n"));
+  }
+}
+
+TEST(SqleAppCommands, ListAllApplicationAgents) {
+  Image img;
+  EXPECT_EQ(img.run(qx5::listAllApplicationAgentsCommand), "This command is only supported in SMP/MPP environments.\n");
+  Environment smp(true, false);
+  Data ma2(0x80);
+  ma2.u16(0x6E, 6).u16(0x6C, 9);
+  img.ma.u32(0x00, kMa2);
+  img.coord.u32(0x2C, agentAt(4));
+  img.agents[4].u32(0x454, 0x12);
+  img.sa.u32(0x04, agentAt(1)).u32(0x00, agentAt(2));
+  const std::string out = runWith(img, qx5::listAllApplicationAgentsCommand, {{kMa2, &ma2}});
+  const std::string notGiven = "\n   agent interrupt and counter columns: layout not given\n";
+  const std::string first =
+      "Agents for app_handle 00000005 00000017 :\n"
+      "PID      Type     Role     intflag  subintfl IntType  IntPrior BDSCounter       SMPICnt\n"
+      "-------- -------- -------- -------- -------- -------- -------- ---------------- --------\n"
+      "00000505 COORD    00000012 " + notGiven +
+      "00000202 ACTIVE   00000000 " + notGiven +
+      "00000303 ASSOC    00000000 " + notGiven + "\n";
+  EXPECT_EQ(out.rfind("Application Entry for 00000005 00000017:\n", 0), 0u) << out;
+  EXPECT_NE(out.find(first + "Application Entry for 00000006 00000009:\n"), std::string::npos) << out;
+  EXPECT_TRUE(out.ends_with("Agents for app_handle 00000006 00000009 :\nNONE\n")) << out;
+}
+
+TEST(SqleAppCommands, ApplicationDetail) {
+  const int32_t handle = (5 << 16) | 17;
+  Image img;
+  EXPECT_EQ(img.run(qx5::printApplicationDetailCommand, handle),
+            "This command is only supported in SMP/MPP environments.\n");
+  Environment smp(true, false);
+  EXPECT_EQ(img.run(qx5::printApplicationDetailCommand, (5 << 16) | 1), "Application does not exist\n");
+  // No coordinator and no subagents.
+  const std::string none = img.run(qx5::printApplicationDetailCommand, handle);
+  EXPECT_EQ(none.rfind("Printing Application Information\nApplication Entry for 00000005 00000017:\n", 0), 0u);
+  EXPECT_TRUE(none.ends_with("   Comm session: layout not given\nNo Application Coordinator Information\n"
+                             "Printing Associated Agents for this application\n"
+                             "Printing Active Agents for this application\n"))
+      << none;
+
+  // A coordinator (role 0x8: a subagent role, so its SARA block shows) with
+  // a wait channel, and one associated agent chained back to itself.
+  img.coord.u32(0x2C, agentAt(4));
+  img.agents[4].u32(0x450, 1).u32(0x454, 0x8).u32(0x4C, 0x0D000000);
+  img.sa.u32(0x00, agentAt(2));
+  img.agents[2].u32(0x08, agentAt(2)).u32(0x450, 3).u32(0x454, 0x1);
+  qx5::engine::setSharedMemorySetHooks(AttachScript::attach, AttachScript::detach);
+  AttachScript::result = 0;
+  AttachScript::detaches = 0;
+  const std::string out = img.run(qx5::printApplicationDetailCommand, handle);
+  qx5::engine::setSharedMemorySetHooks(nullptr, nullptr);
+  const std::string coord =
+      "Printing Application Coordinator Information\n"
+      "Agent Control Block for 00000505\n"
+      "   agent type               : 1\n"
+      "   role                     : 0x00000008\n"
+      "   agent index, id, interrupt and forced state: layout not given\n"
+      "   intrptType and priorities: layout not given\n"
+      "   steal, execution, recovery and request control state: layout not given\n"
+      "     SUBAGENT SARA          :\n"
+      "   SARA: layout not given\n"
+      "   pdb flags and ordinal: layout not given\n"
+      "   agent cb address         : 04004000\n"
+      "   wait channel address     : 0D000000\n"
+      "   FCM wait channel: layout not given\n"
+      "   errReportList: layout not given\n"
+      "   lobRqstList: layout not given\n"
+      "   agent priority: layout not given\n"
+      "Printing Associated Agents for this application\n"
+      "Agent Control Block for 00000303\n"
+      "   agent type               : 3\n"
+      "   role                     : 0x00000001\n";
+  EXPECT_NE(out.find(coord), std::string::npos) << out;
+  EXPECT_EQ(out.find("SARA", out.find("Agent Control Block for 00000303")), std::string::npos) << out;
+  EXPECT_TRUE(out.ends_with("   agent cb address         : 04002000\n"
+                            "   wait channel address     : 00000000\n"
+                            "   errReportList: layout not given\n"
+                            "   lobRqstList: layout not given\n"
+                            "   agent priority: layout not given\n"
+                            "*** associated subagents: it comes back to an agent already shown; the rest is not "
+                            "followed ***\n"
+                            "Printing Active Agents for this application\n"))
+      << out;
+  EXPECT_EQ(AttachScript::detaches, 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "expected_text.h"
 #include "formatters/services/sqle_group_commands.h"
 #include "platform/engine.h"
+#include "platform/fcm_engine.h"
 
 using qx5::Out;
 using qx5test::Data;
@@ -38,7 +39,7 @@ struct Image {
     ma2.u16(0x6E, 3).u16(0x6C, 0x22).u32(0x70, 9);
     coord.u32(0x378, 0x80000001);
     queue.u16(0x16, 12);
-    a1.i32(0x448, 1111).u32(0, kAgent2);
+    a1.i32(0x448, 1111).u32(0x08, kAgent2);  // next associated agent
     a2.i32(0x448, 2222);
   }
   std::string run(void (*command)(const qx5::DebugCommandContext&), uint32_t dbcbAddress = kDbcb) {
@@ -169,6 +170,90 @@ TEST(SqleGroupCommands, Bits32) {
   Out out;
   qx5::printBits32(out, 0xA5000F01);
   EXPECT_EQ(out.text(), "10100101 00000000 00001111 00000001 \n\n");
+}
+
+// Scripted attach and detach results of the groups' shared-memory sets.
+struct SetScript {
+  static inline int32_t attachRc = 0, detachRc = 0;
+  static inline int attaches = 0;
+  static int32_t attach(const qx5::engine::SharedMemorySetHandle&, uint32_t, uint32_t) {
+    ++attaches;
+    return attachRc;
+  }
+  static int32_t detach(const qx5::engine::SharedMemorySetHandle&) { return detachRc; }
+};
+
+TEST(SqleGroupCommands, DatabaseApplications) {
+  Image img;
+  EXPECT_EQ(img.run(qx5::listDatabaseApplicationsCommand, 0), "No current Database");
+  constexpr uint32_t kAcb = 0x0A000000;
+  Data acb(0x149C);
+  acb.text(0x75, "QX5USER").i32(0xDE4, 4242).u32(0xDEC, 0x2).text(0xE1B, "QX5DB1").text(0x12DE, "QX5APPLICATION1");
+  acb.u32(0x1450, 0xE0).u32(0x1454, 0x7F).u32(0x1458, 0xABCDEF01).i32(0x145C, 77).u32(0x1498, 0x1F);
+  img.a1.i32(0x448, 505);
+  img.coord.u32(0x2C, kAgent1);
+  img.ma1.u32(0x18, kMa2);   // the second group's application follows in the first group
+  img.g2.u32(0x44, 0);
+  const std::string heading =
+      "  Appl. Handle     Coord.     Appl.  \n"
+      "coornode coorindx   PID    Client PID  authid  acbInfo  dbalias  appl name action   env_mode tranflag qpbypass  "
+      "appl. UID  \n"
+      "-------- -------- -------- ---------- -------- -------- -------- --------- -------- -------- -------- -------- "
+      "------------\n";
+  const std::string rows =
+      "00000002 00000017  0000505 0000004242 QX5USER  0000001F QX5DB1   QX5APPLIC 00000002 000000E0 0000007F ABCDEF01 "
+      "000000000077\n"
+      "00000003 00000034 -0000001 0000000000          00000000          "
+      "          00000000 00000000 00000000 00000000 000000000000\n";
+  const auto run = [&] {
+    img.mem.clear();
+    Out out;
+    qx5::DebugCommandContext c;
+    c.out = &out;
+    c.krcb = kKrcb;
+    c.dbcb = kDbcb;
+    c.memory = &img.mem;
+    const std::pair<uint32_t, Data*> regions[] = {{kKrcb, &img.krcb}, {kDbcb, &img.dbcb}, {kGroup1, &img.g1},
+                                                  {kGroup2, &img.g2}, {kMa1, &img.ma1},   {kMa2, &img.ma2},
+                                                  {kCoord, &img.coord}, {kAgent1, &img.a1}, {kAcb, &acb}};
+    for (const auto& [a, d] : regions) img.mem.map(a, view(*d, a));
+    qx5::listDatabaseApplicationsCommand(c);
+    return out.text();
+  };
+  img.ma1.u32(0x28, kAcb);
+  EXPECT_EQ(run(), heading + rows);
+
+  // In an SMP instance each group's set is attached; a failed attach or
+  // detach ends the command.
+  Data flags(0x1550);
+  flags.u16(0x1546, 1);
+  const qx5::Bytes f = view(flags);
+  qx5::engine::sqlz_krcbp = &f;
+  qx5::engine::setSharedMemorySetHooks(SetScript::attach, SetScript::detach);
+  const struct {
+    int32_t attachRc, detachRc;
+    int attaches;
+    std::string text;
+  } cases[] = {
+      {0, 0, 2, heading + rows},
+      {-1, 0, 1, heading},
+      {0, -1, 1, heading + rows},
+  };
+  for (const auto& c : cases) {
+    SetScript::attachRc = c.attachRc;
+    SetScript::detachRc = c.detachRc;
+    SetScript::attaches = 0;
+    EXPECT_EQ(run(), c.text) << c.attachRc << " " << c.detachRc;
+    EXPECT_EQ(SetScript::attaches, c.attaches) << c.attachRc << " " << c.detachRc;
+  }
+  qx5::engine::setSharedMemorySetHooks(nullptr, nullptr);
+  qx5::engine::sqlz_krcbp = nullptr;
+
+  // The group chain comes back to the first group.
+  img.g2.u32(0x20, kGroup1);
+  EXPECT_EQ(run(), heading + rows +
+                       "*** application groups of the database: it comes back to an entry already shown; the rest is "
+                       "not followed ***\n");
 }
 
 }  // namespace

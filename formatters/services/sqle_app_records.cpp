@@ -26,9 +26,7 @@ void printWaitChannelHeading(Out& out) {
   out.write("-------- ------ ----- ---------------- ------------------- ----------\n");
 }
 
-// The row ends without a newline: the record's closing separator begins with one.
-int32_t fmt_SQLE_GAPPTBL(Out& out, Bytes data) {
-  const bool partitioned = instanceIsPartitioned();
+void printApplicationTableHeading(Out& out, bool partitioned) {
   if (partitioned) {
     out.write("coornode coorindx NumAgents CoorPID  appStatus maStatus GXID\n");
     out.write("-------- -------- --------- -------- --------  -------- ----\n");
@@ -36,12 +34,54 @@ int32_t fmt_SQLE_GAPPTBL(Out& out, Bytes data) {
     out.write("coornode coorindx NumAgents CoorPID  appStatus maStatus\n");
     out.write("-------- -------- --------- -------- --------- --------\n");
   }
-  out.printf("%8.8d %8.8d %9.9d %8.8d %9.9d %8.8x", int32_t{data.i16(0x02)}, int32_t{data.u16(0x00)}, data.i32(0x04),
-             data.i32(0x08), data.i32(0x10), data.u32(0x0C));
+}
+
+void printApplicationTableRow(Out& out, const AppTableRow& r, bool partitioned) {
+  out.printf("%8.8d %8.8d %9.9d %8.8d %9.9d %8.8x", r.coorNode, r.coorIndex, r.numAgents, r.coordPid, r.appStatus,
+             r.maStatus);
   if (partitioned) {
-    out.printf(" %d-%d-%d-%d", int32_t{data.u16(0x14)}, int32_t{data.u16(0x16)}, int32_t{data.u16(0x18)},
-               int32_t{data.u16(0x1A)});
+    out.printf(" %d-%d-%d-%d", int32_t{r.gxid[0]}, int32_t{r.gxid[1]}, int32_t{r.gxid[2]}, int32_t{r.gxid[3]});
   }
+}
+
+void printGapplsHeading(Out& out, bool shortFirstLine) {
+  out.write(shortFirstLine ? "  Appl. Handle     Coord.     Appl.  \n"
+                           : "  Appl. Handle     Coord.     Appl.                                       \n");
+  out.write(
+      "coornode coorindx   PID    Client PID  authid  acbInfo  dbalias  appl name action   env_mode tranflag qpbypass  "
+      "appl. UID  \n");
+  out.write(
+      "-------- -------- -------- ---------- -------- -------- -------- --------- -------- -------- -------- -------- "
+      "------------\n");
+}
+
+void printGapplsRow(Out& out, const GapplsRow& r) {
+  out.printf("%-8.8d %-8.8d ", r.coorNode, r.coorIndex);
+  out.printf("% -7.7d ", r.coordPid);
+  out.printf("%-10.10d ", r.clientPid);
+  out.printf("%-8.8s %-8.8X ", r.authid, r.acbInfo);
+  out.printf("%-8.8s %-9.9s %-8.8X %-8.8X %-8.8X %-8.8X %-12.12d\n", r.alias, r.appName, r.action, r.envMode,
+             r.tranFlag, r.qpBypass, r.uid);
+}
+
+void printNodeFailureHeading(Out& out) {
+  out.write("\nFailed nodes to recover from  Number of apps. affected\n");
+  out.write("----------------------------  ------------------------\n");
+}
+
+// The row ends without a newline: the record's closing separator begins with one.
+int32_t fmt_SQLE_GAPPTBL(Out& out, Bytes data) {
+  const bool partitioned = instanceIsPartitioned();
+  printApplicationTableHeading(out, partitioned);
+  AppTableRow r;
+  r.coorNode = data.i16(0x02);
+  r.coorIndex = data.u16(0x00);
+  r.numAgents = data.i32(0x04);
+  r.coordPid = data.i32(0x08);
+  r.appStatus = data.i32(0x10);
+  r.maStatus = data.u32(0x0C);
+  for (uint32_t k = 0; k < 4; ++k) r.gxid[k] = data.u16(0x14 + 2 * k);
+  printApplicationTableRow(out, r, partitioned);
   return 0;
 }
 
@@ -55,19 +95,22 @@ int32_t fmt_SQLE_GPOOL(Out& out, Bytes data) {
 }
 
 int32_t fmt_SQLE_GAPPLS(Out& out, Bytes data) {
-  out.write("  Appl. Handle     Coord.     Appl.                                       \n");
-  out.write(
-      "coornode coorindx   PID    Client PID  authid  acbInfo  dbalias  appl name action   env_mode tranflag qpbypass  "
-      "appl. UID  \n");
-  out.write(
-      "-------- -------- -------- ---------- -------- -------- -------- --------- -------- -------- -------- -------- "
-      "------------\n");
-  out.printf("%-8.8d %-8.8d ", int32_t{data.i16(0x02)}, int32_t{data.u16(0x00)});
-  out.printf("% -7.7d ", data.i32(0x04));
-  out.printf("%-10.10d ", data.i32(0x08));
-  out.printf("%-8.8s %-8.8X ", data.text(0x10, 31), data.u32(0x0C));
-  out.printf("%-8.8s %-9.9s %-8.8X %-8.8X %-8.8X %-8.8X %-12.12d\n", data.text(0x2F, 19), data.text(0x42, 22),
-             data.u32(0x58), data.u32(0x5C), data.u32(0x60), data.u32(0x64), data.i32(0x68));
+  printGapplsHeading(out);
+  GapplsRow r;
+  r.coorNode = data.i16(0x02);
+  r.coorIndex = data.u16(0x00);
+  r.coordPid = data.i32(0x04);
+  r.clientPid = data.i32(0x08);
+  r.authid = data.text(0x10, 31);
+  r.acbInfo = data.u32(0x0C);
+  r.alias = data.text(0x2F, 19);
+  r.appName = data.text(0x42, 22);
+  r.action = data.u32(0x58);
+  r.envMode = data.u32(0x5C);
+  r.tranFlag = data.u32(0x60);
+  r.qpBypass = data.u32(0x64);
+  r.uid = data.i32(0x68);
+  printGapplsRow(out, r);
   return 0;
 }
 
@@ -93,8 +136,7 @@ int32_t fmt_SQLE_ACTIVE_AGENT(Out& out, Bytes data) {
 }
 
 int32_t fmt_SQLE_APPNODEFAILURE(Out& out, Bytes data) {
-  out.write("\nFailed nodes to recover from  Number of apps. affected\n");
-  out.write("----------------------------  ------------------------\n");
+  printNodeFailureHeading(out);
   out.printf("Node[%3.3d]                     : %8.8d\n", data.i32(0x00), data.i32(0x04));
   return 0;
 }

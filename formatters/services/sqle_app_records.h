@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engn/sqt/bytes.h"
 #include "engn/sqt/fields.h"
@@ -29,6 +30,30 @@ inline constexpr Layout kSQLE_APPNODEFAILURE{"SQLE_APPNODEFAILURE", 8};
 // Column headings shared with the live listings.
 void printAgentListHeading(Out& out);
 void printWaitChannelHeading(Out& out);
+// The application table's two heading lines, with the GXID column when the
+// instance is partitioned.
+void printApplicationTableHeading(Out& out, bool partitioned);
+// One application table row, without a line end; the GXID parts follow
+// when the instance is partitioned.
+struct AppTableRow {
+  int32_t coorNode = 0, coorIndex = 0, numAgents = 0, coordPid = 0, appStatus = 0;
+  uint32_t maStatus = 0;
+  uint16_t gxid[4] = {};
+};
+void printApplicationTableRow(Out& out, const AppTableRow& row, bool partitioned);
+// The application list's three heading lines; the live listing of a
+// database's applications has a shorter first line.
+void printGapplsHeading(Out& out, bool shortFirstLine = false);
+// One application list row (ended by "\n").
+struct GapplsRow {
+  int32_t coorNode = 0, coorIndex = 0, coordPid = 0, clientPid = 0;
+  std::string_view authid, alias, appName;
+  uint32_t acbInfo = 0, action = 0, envMode = 0, tranFlag = 0, qpBypass = 0;
+  int32_t uid = 0;
+};
+void printGapplsRow(Out& out, const GapplsRow& row);
+// The node-failure row's two heading lines (after a blank line).
+void printNodeFailureHeading(Out& out);
 
 // True when the engine's kernel control block exists and has its
 // partitioned flag set; without an engine the instance is not partitioned.

@@ -3,10 +3,13 @@
 
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 
 #include "engn/sqt/bounds.h"
 #include "formatters/services/sqle_app_commands.h"
+#include "formatters/services/sqle_app_records.h"
+#include "platform/fcm_engine.h"
 #include "platform/engine.h"
 
 namespace qx5 {
@@ -34,28 +37,34 @@ void writeSpinLockText(Out& out, const Bytes& word) {
 // gets each block's bytes (readSize of them) and address. It stops at a
 // null link, and with one notice after the bound, at a revisit, or at a
 // block the memory does not hold.
+// visit may return false to end the walk early (then walk returns false).
 template <class Visit>
-void walk(Out& out, const DebugCommandContext& ctx, uint32_t head, uint32_t linkOff, uint32_t readSize,
+bool walk(Out& out, const DebugCommandContext& ctx, uint32_t head, uint32_t linkOff, uint32_t readSize,
           const char* what, Visit&& visit) {
   std::unordered_set<uint32_t> seen;
   uint32_t n = 0;
   for (uint32_t at = head; at != 0; ++n) {
     if (n == appsvc::kWalkBound) {
       writeChainStopped(out, nullptr, what, "the walk reached its bound of 65536 entries");
-      return;
+      return true;
     }
     if (!seen.insert(at).second) {
       writeChainStopped(out, nullptr, what, "it comes back to an entry already shown");
-      return;
+      return true;
     }
     const Bytes b = readAt(ctx, at, readSize);
     if (b.size() < linkOff + 4) {
       writeChainStopped(out, nullptr, what, "the engine memory does not hold the next entry");
-      return;
+      return true;
     }
-    visit(b, at);
+    if constexpr (std::is_same_v<decltype(visit(b, at)), bool>) {
+      if (!visit(b, at)) return false;
+    } else {
+      visit(b, at);
+    }
     at = b.ptr(linkOff);
   }
+  return true;
 }
 
 // Running numbers of a listing: they continue from one group to the next.
@@ -67,14 +76,14 @@ struct Counters {
 
 // "   EDUid %d is %d\n" for each agent of a list (its process id), or the
 // "no agents" line.
-void printAgentList(Out& out, const DebugCommandContext& ctx, uint32_t head, const char* listLine,
+void printAgentList(Out& out, const DebugCommandContext& ctx, uint32_t head, uint32_t linkOff, const char* listLine,
                     const char* noneLine, const char* what, Counters& n) {
   if (head == 0) {
     out.write(std::string_view(noneLine));
     return;
   }
   out.write(std::string_view(listLine));
-  walk(out, ctx, head, appsvc::kAgentNext, appsvc::kAgentSize, what, [&](const Bytes& a, uint32_t) {
+  walk(out, ctx, head, linkOff, appsvc::kAgentSize, what, [&](const Bytes& a, uint32_t) {
     out.printf("   EDUid %d is %d\n", n.edu++, a.i32(appsvc::kAgentPid));
   });
 }
@@ -96,11 +105,11 @@ void printApplication(Out& out, const DebugCommandContext& ctx, const Bytes& ma,
     out.printf("                      sqleAppSaCB = %p\n", ma.ptr(appsvc::kMaSa));
     out.printf("                    sqleTranPdbCB = %p\n", ma.ptr(appsvc::kMaTranPdb));
     const Bytes sa = readAt(ctx, ma.ptr(appsvc::kMaSa), 8);
-    // The SA block's lists hold agent control blocks chained through their
-    // first word.
-    printAgentList(out, ctx, sa.ptr(appsvc::kSaAssoc), "    List of assoc sub-agents for this application.\n",
+    // The SA block's lists are chained through the agents' links for them;
+    // the group's ready lists through the agents' first word.
+    printAgentList(out, ctx, sa.ptr(appsvc::kSaAssoc), appsvc::kAgentNextAssoc, "    List of assoc sub-agents for this application.\n",
                    "    There are no assoc sub-agents for this application.\n", "associated subagents", n);
-    printAgentList(out, ctx, sa.ptr(appsvc::kSaActive), "    List of active sub-agents for this application.\n",
+    printAgentList(out, ctx, sa.ptr(appsvc::kSaActive), appsvc::kAgentNextActive, "    List of active sub-agents for this application.\n",
                    "    There are no active sub-agents for this application.\n", "active subagents", n);
   }
   if (ma.i16(appsvc::kMaCoorNode) == thisNode) {
@@ -129,9 +138,9 @@ void printAppGroup(Out& out, const DebugCommandContext& ctx, const Bytes& g, uin
        [&](const Bytes& ma, uint32_t) { printApplication(out, ctx, ma, smpOrMpp, thisNode, n); });
   out.printf("  *** End of applications for app group %d ***\n", number);
   if (smpOrMpp) {
-    printAgentList(out, ctx, g.ptr(kReadySub), "  List of ready sub-agents for appgroup\n",
+    printAgentList(out, ctx, g.ptr(kReadySub), appsvc::kAgentNext, "  List of ready sub-agents for appgroup\n",
                    "  There are no ready sub-agents for this appgroup.\n", "ready subagents", n);
-    printAgentList(out, ctx, g.ptr(kReadyCoord), "  List of ready coord-agents for appgroup\n",
+    printAgentList(out, ctx, g.ptr(kReadyCoord), appsvc::kAgentNext, "  List of ready coord-agents for appgroup\n",
                    "  There are no ready coord-agents for this appgroup.\n", "ready coordinator agents", n);
   }
   printQueueCount(out, ctx, g.ptr(kPriorityQueue), "  # of conn on pri queue ");
@@ -159,6 +168,46 @@ void printAppGroupSummary(Out& out, const Bytes& g) {
              g.i32(kNumReadySub), g.i32(kNumAppAssoc), g.i32(kAttempts), g.u32(kState));
   out.write("appGroupLatch = \n");
   writeSpinLockText(out, g.sub(kLatch, 4));
+}
+
+void listDatabaseApplicationsCommand(const DebugCommandContext& ctx) {
+  if (ctx.out == nullptr) return;
+  Out& out = *ctx.out;
+  if (ctx.dbcb == 0) {
+    out.write("No current Database");
+    return;
+  }
+  printGapplsHeading(out, true);
+  const Bytes db = readAt(ctx, ctx.dbcb, kDbFirstGroup + 4);
+  const bool attach = groupAttachNeeded();
+  walk(out, ctx, db.ptr(kDbFirstGroup), kNextInDb, kGroupSize, "application groups of the database",
+       [&](const Bytes& g, uint32_t) {
+         const auto handle = engine::SharedMemorySetHandle::fromBytes(g.sub(appsvc::kGroupSetHandle, 20));
+         // An attach or detach that fails ends the command.
+         if (attach && engine::sqlocshr2(handle, 0, 1) != 0) return false;
+         walk(out, ctx, g.ptr(kFirstApp), kMaNextInGroup, appsvc::kMaSize, "applications of the group",
+              [&](const Bytes& ma, uint32_t) {
+                const uint32_t coord = readAt(ctx, ma.ptr(appsvc::kMaCoord), appsvc::kCoordAgent + 4)
+                                           .ptr(appsvc::kCoordAgent);
+                const Bytes acb = readAt(ctx, ma.ptr(appsvc::kMaAcb), kAcbReadSize);
+                GapplsRow r;
+                r.coorNode = ma.i16(appsvc::kMaCoorNode);
+                r.coorIndex = ma.u16(appsvc::kMaCoorIndex);
+                r.coordPid = coord != 0 ? readAt(ctx, coord, appsvc::kAgentSize).i32(appsvc::kAgentPid) : -1;
+                r.clientPid = acb.i32(kAcbClientPid);
+                r.authid = acb.text(kAcbAuthid, 31);
+                r.acbInfo = acb.u32(kAcbInfoState);
+                r.alias = acb.text(appsvc::kAcbAlias, 19);
+                r.appName = acb.text(appsvc::kAcbAppName, 22);
+                r.action = acb.u32(kAcbAction);
+                r.envMode = acb.u32(kAcbEnvMode);
+                r.tranFlag = acb.u32(kAcbTranFlag);
+                r.qpBypass = acb.u32(kAcbQpBypass);
+                r.uid = acb.i32(kAcbUid);
+                printGapplsRow(out, r);
+              });
+         return !(attach && engine::sqlodshr(handle) != 0);
+       });
 }
 
 void listDatabaseAppGroupsCommand(const DebugCommandContext& ctx) {

@@ -24,6 +24,10 @@ inline constexpr uint32_t kNormalQueue = 0xD8, kPriorityQueue = 0xDC, kGroupSize
 inline constexpr uint32_t kQueueCount = 0x16;
 // Master application block: the group's application chain and its latch.
 inline constexpr uint32_t kMaNextInGroup = 0x18, kMaLatch = 0x68, kMaStamp = 0x70;
+// Application control block fields of the application list.
+inline constexpr uint32_t kAcbAuthid = 0x75, kAcbClientPid = 0xDE4, kAcbAction = 0xDEC;
+inline constexpr uint32_t kAcbEnvMode = 0x1450, kAcbTranFlag = 0x1454, kAcbQpBypass = 0x1458, kAcbUid = 0x145C;
+inline constexpr uint32_t kAcbInfoState = 0x1498, kAcbReadSize = 0x149C;
 // Coordinator block: the deadlock state.
 inline constexpr uint32_t kDeadlockState = 0x378;
 }  // namespace appgroup
@@ -35,6 +39,9 @@ inline constexpr uint32_t kDbHeapAddress = 0x4220, kDbHeapSize = 0x4228;
 inline constexpr uint32_t kKrcbSize = 0x7FA8, kDbcbSize = 0x4830, kBpcbSize = 0x128, kDpscbSize = 0xCA10;
 }  // namespace memmap
 
+// The applications of the current database in the application-list
+// layout, group by group (each group's shared memory attached for it).
+void listDatabaseApplicationsCommand(const DebugCommandContext& ctx);
 void listDatabaseAppGroupsCommand(const DebugCommandContext& ctx);
 // The memory map of the current database's main engine structures; "no
 // current dbcb" to the console without one. Where the engine's layout of a

@@ -114,15 +114,10 @@ void ixKeyPointer(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) 
   const uint32_t p = s.ptr(f.off);
   writePtrValue(out, p);
   if (!ctx.followPointers || p == 0) return;
-  if (ctx.followDepth >= kMaxBlockFollowDepth) {
-    writeChainStopped(out, &ctx, f.name, "chain of followed blocks too deep");
-    return;
-  }
-  FollowStep step(ctx);
+  const BlockStep step(out, ctx, f.name);
+  if (!step.ok()) return;
   const Bytes key = engineBytes(ctx, p, kSQLD_IXKEY.size + (kMaxIxKeyValues - 1) * 20);
-  if (!step.ok())
-    step.stopNotice(out, f.name);
-  else if (key.size() < kSQLD_IXKEY.size)
+  if (key.size() < kSQLD_IXKEY.size)
     writeOutsideRecord(out, &ctx, f.name);
   else
     fmt_SQLD_IXKEY(out, ctx, key);

@@ -17,6 +17,26 @@ namespace qx5 {
 
 constexpr uint32_t kMaxBlockFollowDepth = 8;
 
+// One more block on the chain of followed blocks, for the guard's lifetime.
+// ok() is false when the chain is already kMaxBlockFollowDepth blocks deep
+// (or at the context's own bound); the guard has then printed the notice,
+// and the caller prints nothing of the block.
+class BlockStep {
+ public:
+  BlockStep(Out& out, FormatContext& ctx, const char* what)
+      : tooDeep_(ctx.followDepth >= kMaxBlockFollowDepth), step_(ctx) {
+    if (tooDeep_)
+      writeChainStopped(out, &ctx, what, "chain of followed blocks too deep");
+    else if (!step_.ok())
+      step_.stopNotice(out, what);
+  }
+  bool ok() const { return !tooDeep_ && step_.ok(); }
+
+ private:
+  bool tooDeep_;
+  FollowStep step_;
+};
+
 // The block a non-null pointer reaches (followPointers set), at ctx's level;
 // a chain already kMaxBlockFollowDepth blocks deep prints the notice instead.
 inline void followBlock(Out& out, FormatContext& ctx, uint32_t address, const Layout& layout, const char* what) {

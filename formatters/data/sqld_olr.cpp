@@ -95,15 +95,10 @@ void reorgStart(Out& out, FormatContext&, const Bytes& s, const Field& f) {
 // An index key that a pointer reaches, with as many values as memory holds.
 constexpr uint32_t kIxKeyMostBytes = 4 + kMaxIxKeyValues * 20;
 void ixKeyAt(Out& out, FormatContext& ctx, uint32_t p, const char* what) {
-  if (ctx.followDepth >= kMaxBlockFollowDepth) {
-    writeChainStopped(out, &ctx, what, "chain of followed blocks too deep");
-    return;
-  }
-  FollowStep step(ctx);
+  const BlockStep step(out, ctx, what);
+  if (!step.ok()) return;
   const Bytes key = engineBytes(ctx, p, kIxKeyMostBytes);
-  if (!step.ok())
-    step.stopNotice(out, what);
-  else if (key.size() < kSQLD_IXKEY.size)
+  if (key.size() < kSQLD_IXKEY.size)
     writeOutsideRecord(out, &ctx, what);
   else
     fmt_SQLD_IXKEY(out, ctx, key);
@@ -171,15 +166,10 @@ void ridmapPointer(Out& out, FormatContext& ctx, const Bytes& s, const Field& f)
   const uint32_t p = s.ptr(f.off);
   writePtrValue(out, p);
   if (!ctx.followPointers || p == 0) return;
-  if (ctx.followDepth >= kMaxBlockFollowDepth) {
-    writeChainStopped(out, &ctx, f.name, "chain of followed blocks too deep");
-    return;
-  }
-  FollowStep step(ctx);
+  const BlockStep step(out, ctx, f.name);
+  if (!step.ok()) return;
   Bytes entry;
-  if (!step.ok())
-    step.stopNotice(out, f.name);
-  else if (!readEngine(ctx, p, kSQLD_OLR_RIDMAP_ENTRY.size, entry))
+  if (!readEngine(ctx, p, kSQLD_OLR_RIDMAP_ENTRY.size, entry))
     writeOutsideRecord(out, &ctx, f.name);
   else
     printRidmapEntry(out, ctx, entry, kMaxRidmapChain);

@@ -153,15 +153,8 @@ void indexChain(Out& out, FormatContext& ctx, const Bytes& s, const Field& f, ui
   uint32_t p = s.ptr(f.off);
   writePtrValue(out, p);
   if (!ctx.followPointers || p == 0) return;
-  if (ctx.followDepth >= kMaxBlockFollowDepth) {
-    writeChainStopped(out, &ctx, f.name, "chain of followed blocks too deep");
-    return;
-  }
-  FollowStep step(ctx);
-  if (!step.ok()) {
-    step.stopNotice(out, f.name);
-    return;
-  }
+  const BlockStep step(out, ctx, f.name);
+  if (!step.ok()) return;
   LevelUp deeper(ctx);
   uint32_t seen[kMaxTcbIndexChain];
   uint32_t nSeen = 0;
@@ -199,15 +192,8 @@ void userDefaults(Out& out, FormatContext& ctx, const Bytes& s, const Field& f) 
   const uint32_t p = s.ptr(f.off);
   writePtrValue(out, p);
   if (!ctx.followPointers || p == 0) return;
-  if (ctx.followDepth >= kMaxBlockFollowDepth) {
-    writeChainStopped(out, &ctx, f.name, "chain of followed blocks too deep");
-    return;
-  }
-  FollowStep step(ctx);
-  if (!step.ok()) {
-    step.stopNotice(out, f.name);
-    return;
-  }
+  const BlockStep step(out, ctx, f.name);
+  if (!step.ok()) return;
   const Bytes head = engineBytes(ctx, p, kTableDefaultsHead);
   if (head.size() < kTableDefaultsHead) {
     writeOutsideRecord(out, &ctx, f.name);

@@ -695,11 +695,11 @@ TEST(InlineSection, CursorInfoPrintsRawBytes) {
 
 TEST(InlineSection, CommonSectionInfo) {
   Data d(174);
-  d.u32(0, 0xB17).i32(4, 4000).i32(8, 16).u8(12, 5).text(13, "STAFF").u16(172, 12);
+  d.u32(0, 0xB17).i32(4, 4000).i32(8, 16).u8(12, 5).text(13, "QX5TB").u16(172, 12);
   EXPECT_EQ(run(qx5::fmt_CommonSectionInfo, d),
             "         data for previous section\n"
             "         table name len : 5\n"
-            "         table name     : STAFF\n"
+            "         table name     : QX5TB\n"
             "     update bitmap len  : 12\n"
             "     update bitmap ptr  : 0x00000B17\n"
             "         section len    : 4000\n"

@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     d.record("index in keyXformCBElem array", Data(4).u32(0, 2), 0x20006F40);
     d.record("keyXformCB address", Data(4).u32(0, 0x33004000), 0x20006F50);
     d.record("CREATOR", Data().text(0, "QX5INST1"), 0x20007000);
-    d.record("PACKAGE", Data().text(0, "SQLC2H20"), 0x20007010);
+    d.record("PACKAGE", Data().text(0, "QX5PKG01"), 0x20007010);
     d.record("instruction ptr", Data(4).u32(0, 0x00401A2C), 0x20007020);
     d.record("SECTION NUMBER", Data(2).u16(0, 4), 0x20007030);
     d.record("REQUEST TYPE", Data(4).i32(0, 6), 0x20007040);
@@ -166,11 +166,11 @@ int main(int argc, char** argv) {
     d.record("SECTION CURSOR INFO", Data().text(0, "C1"), 0x20007070);
     d.record("section cursor info", Data().text(0, "C2"), 0x20007080);
     Data csi(174);
-    csi.u32(0, 0x33005000).i32(4, 4096).i32(8, 16).u8(12, 5).text(13, "STAFF").u16(172, 2);
+    csi.u32(0, 0x33005000).i32(4, 4096).i32(8, 16).u8(12, 5).text(13, "QX5TB").u16(172, 2);
     d.record("COMMON SECTION INFO", csi, 0x20007090);
     d.record("common section info", csi, 0x200070A0);
     d.record("REPLY_NODE_MAP", Data(134).i32(4, 2).u8(8, 0xA0), 0x200070B0);
-    d.record("PACKAGE CACHE STATEMENT TEXT", Data().text(0, "SELECT * FROM STAFF"), 0x200070C0);
+    d.record("PACKAGE CACHE STATEMENT TEXT", Data().text(0, "SELECT * FROM QX5TB"), 0x200070C0);
     d.record("SQLCA", sqlca, 0x200070D0);
     d.record("Saved RDS SQLCA", sqlca, 0x200070E0);
     // SQL diagnostics areas, the NLS work area and the FCM unique ids.

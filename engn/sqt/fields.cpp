@@ -185,7 +185,7 @@ void writePointerText(Out& out, FormatContext& ctx, uint32_t p, const Field& f) 
     out.printf("%s\n", text.text(0, f.len));
 }
 
-// The element count an array spec asks for, before the bytes bound it.
+// The element count an array field asks for, before the bytes bound it.
 uint64_t wantedCount(const Bytes& s, const Field& f, uint32_t firstOff) {
   switch (f.array.kind) {
     case Count::None: return 1;

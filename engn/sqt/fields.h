@@ -149,7 +149,7 @@ enum class Show : uint8_t {
   PointerText,    // "%p" or "NULL"; followed, the NUL-terminated text of at
                   // most len characters stands in place of the value
   PointerArray,   // "%p" or "NULL"; followed, an array of the layout's
-                  // structure, its count as the field's array spec says
+                  // structure, as many as the field's array count says
 };
 
 // How many elements an array field holds.
@@ -159,7 +159,7 @@ enum class Count : uint8_t {
   FromField,  // the value of another field of the same structure
   Fits,       // as many whole elements as the record's bytes hold
 };
-struct ArraySpec {
+struct ArrayCount {
   Count kind = Count::None;
   uint32_t fixed = 0;     // Fixed: the count
   uint32_t countOff = 0;  // FromField: where the count lies, and how it is read
@@ -178,7 +178,7 @@ struct Field {
   NestedFn nested = nullptr;
   CustomFn custom = nullptr;
   const Layout* layout = nullptr;  // Nested, Pointer and PointerArray fields
-  ArraySpec array = {};            // an array of this field, element by element
+  ArrayCount array = {};            // an array of this field, element by element
 };
 
 uint32_t readWidth(Read r);
@@ -361,12 +361,12 @@ constexpr Field custom(uint32_t off, const char* name, CustomFn fn, uint32_t len
 // offset; unnamed ones (nested structures, flag lines) print as the field
 // does. Only elements wholly inside the record's bytes print; when the
 // count asks for more, one outside-record notice follows.
-constexpr ArraySpec fixedCount(uint32_t n) { return {Count::Fixed, n, 0, Read::U32, 0}; }
-constexpr ArraySpec countAt(uint32_t off, Read r = Read::U32) { return {Count::FromField, 0, off, r, 0}; }
-constexpr ArraySpec countFits() { return {Count::Fits, 0, 0, Read::U32, 0}; }
+constexpr ArrayCount fixedCount(uint32_t n) { return {Count::Fixed, n, 0, Read::U32, 0}; }
+constexpr ArrayCount countAt(uint32_t off, Read r = Read::U32) { return {Count::FromField, 0, off, r, 0}; }
+constexpr ArrayCount countFits() { return {Count::Fits, 0, 0, Read::U32, 0}; }
 // elemSize 0 takes the element's own width (a nested layout's size, a
 // value's read width).
-constexpr Field arrayOf(Field f, ArraySpec count, uint32_t elemSize = 0) {
+constexpr Field arrayOf(Field f, ArrayCount count, uint32_t elemSize = 0) {
   f.array = count;
   f.array.elemSize = elemSize ? elemSize : static_cast<uint32_t>(fielddetail::extentOf(f));
   return f;
@@ -384,7 +384,7 @@ constexpr Field pointerToText(uint32_t off, const char* name, uint32_t maxLen) {
 }
 // A pointer to `count` structures of the layout (count from another field
 // of this structure, or fixed), capped at maxCount elements.
-constexpr Field pointerToArray(uint32_t off, const char* name, const Layout& l, ArraySpec count, uint32_t maxCount) {
+constexpr Field pointerToArray(uint32_t off, const char* name, const Layout& l, ArrayCount count, uint32_t maxCount) {
   Field f{off, name, Read::U32, Show::PointerArray, maxCount, nullptr, {}, nullptr, nullptr, &l};
   f.array = count;
   f.array.elemSize = l.size;
